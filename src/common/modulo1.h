@@ -1,0 +1,21 @@
+#pragma once
+// Modulo1: the program-wide variables. One object for the run, untouched by
+// any window operation; each part belongs to the subsystem that declares it.
+
+#include "forms/run.h"
+#include "forms/variables.h"
+#include "markets/stock/stock_vars.h"
+
+namespace common {
+
+struct Modulo1 : markets::stock::StockVars {
+  forms::VarTable table() const {
+    forms::VarTable t;
+    markets::stock::StockVars::describe(t);
+    return t;
+  }
+};
+
+inline Modulo1& modulo1(forms::Run& run) { return run.module<Modulo1>(); }
+
+}  // namespace common

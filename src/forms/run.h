@@ -1,0 +1,150 @@
+#pragma once
+// A run of the program: its windows, their order on the screen, the one
+// clock with its timers, and the services. Every user action and every timer
+// tick is one turn: its handlers run to their end, and only then does the
+// run decide whether it goes on.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "forms/clock.h"
+#include "forms/drive_c.h"
+#include "forms/form.h"
+#include "forms/random.h"
+#include "forms/registry.h"
+#include "forms/services.h"
+
+namespace forms {
+
+enum class Key { Enter, Space, Tab, BackTab, Escape, Char };
+
+struct WebRequest {
+  WebPage page;
+  std::string address;
+};
+
+struct RunServices {
+  Clock* clock = nullptr;          // required
+  Beeper* beeper = nullptr;        // optional
+  WebOpener* webOpener = nullptr;  // optional
+  WebAddresses webAddresses;
+  std::filesystem::path dataDir;
+  std::uint64_t seed = 1;
+};
+
+class Run {
+ public:
+  Run(const Registry& registry, RunServices services);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  // The one window of that name; created (not loaded) on first use. An
+  // unknown name is a programming error and throws.
+  Form& form(std::string_view name);
+  Form* instance(std::string_view name) const;
+  bool knows(std::string_view name) const { return registry_->contains(name); }
+  std::vector<Form*> instances() const;
+  const Registry& registry() const { return *registry_; }
+
+  // Start-up: load the start-up window, then show it.
+  void start(std::string_view startup = "Form1");
+  // Show one window directly, as a turn of its own.
+  void showDirect(std::string_view name);
+  bool started() const { return started_; }
+  bool ended() const { return ended_; }
+
+  // The user's actions, each one turn. Clicks reach the control the hit
+  // test finds; the window comes to the front first.
+  void clickAt(Form& form, double x, double y);
+  void click(Control& c);  // at the centre of the control
+  void typeText(Control& box, std::string text);
+  void pick(Control& combo, int listIndex);
+  void pressKey(Form& form, Key key, char ch = 0);
+  void closeBox(Form& form);
+  void activate(Form& form);
+  void focus(Control& c);
+
+  // Time. Virtual clocks move only through elapse(), which runs every tick
+  // that falls due on the way; real clocks call runDueTimers() when due.
+  Clock& clock() const { return *clock_; }
+  void elapse(std::int64_t ms);
+  void runDueTimers();
+  std::optional<std::int64_t> nextTimerDue() const;
+
+  // Windows on the screen, the front one first; the active one is in front.
+  const std::vector<Form*>& frontToBack() const { return zOrder_; }
+  Form* active() const { return zOrder_.empty() ? nullptr : zOrder_.front(); }
+
+  // Services.
+  Random& random() { return random_; }
+  void reseedFromClock() { random_.reseed(clock_->seedValue()); }
+  void beep();
+  unsigned beepCount() const { return beeps_; }
+  void openWebPage(WebPage page);
+  const std::vector<WebRequest>& webRequests() const { return webRequests_; }
+  const WebAddresses& webAddresses() const { return services_.webAddresses; }
+  const DriveC& driveC() const { return driveC_; }
+
+  // Program-wide state of the windows' own, one object per type for the run.
+  template <class T>
+  T& module() {
+    auto it = modules_.find(std::type_index(typeid(T)));
+    if (it == modules_.end())
+      it = modules_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>())).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
+  // Bumped whenever windows load, unload, show, hide or change order.
+  std::uint64_t screenRevision() const { return screenRevision_; }
+  std::uint64_t turns() const { return turns_; }
+  bool inTurn() const { return inTurn_; }
+
+  // Runs fn as one turn (what every entry point above does).
+  void turn(const std::function<void()>& fn);
+
+  // Used by Form and Control.
+  void windowShown(Form& f);
+  void windowHidden(Form& f);
+  void windowUnloaded(Form& f);
+  void windowLoaded(Form& f);
+  void armTimer(Control& timer);
+  void disarmTimer(Control& timer);
+  void bury(std::vector<std::unique_ptr<Control>>&& dead);
+
+ private:
+  void afterTurn();
+  void fire(Control& timer);
+
+  const Registry* registry_;
+  RunServices services_;
+  Clock* clock_;
+  Random random_;
+  DriveC driveC_;
+  std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
+  std::vector<Form*> zOrder_;
+  std::vector<Control*> timers_;
+  std::vector<std::unique_ptr<Control>> graveyard_;
+  std::map<std::type_index, std::shared_ptr<void>> modules_;
+  std::vector<WebRequest> webRequests_;
+  std::uint64_t timerSeq_ = 0;
+  std::uint64_t screenRevision_ = 0;
+  std::uint64_t turns_ = 0;
+  unsigned beeps_ = 0;
+  int turnDepth_ = 0;
+  bool inTurn_ = false;
+  bool started_ = false;
+  bool ended_ = false;
+};
+
+// The run a window belongs to, for code that holds only a control.
+inline Run& runOf(Control& c) { return c.form().run(); }
+
+}  // namespace forms

@@ -1,0 +1,14 @@
+#pragma once
+// Registration of the shell's windows, one function per file.
+
+#include "forms/registry.h"
+
+namespace shell {
+
+void registerChampionshipPage(forms::Registry& registry);
+void registerMainMenu(forms::Registry& registry);
+void registerSubMenus(forms::Registry& registry);
+// The least of the windows other subsystems own, until each lands in full.
+void registerNeighbourWindows(forms::Registry& registry);
+
+}  // namespace shell

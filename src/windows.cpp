@@ -1,0 +1,14 @@
+#include "windows.h"
+
+#include "shell/shell.h"
+#include "shell/shell_windows.h"
+
+namespace girolandia {
+
+void registerAllWindows(forms::Registry& registry) {
+  shell::registerWindows(registry);
+  // Last: fills in only the names no subsystem has registered yet.
+  shell::registerNeighbourWindows(registry);
+}
+
+}  // namespace girolandia

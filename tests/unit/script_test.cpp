@@ -1,0 +1,81 @@
+// The scripted driver: errors for what does not exist, failures with the
+// line, the expected and the actual value.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "forms/registry.h"
+#include "script/session.h"
+#include "windows.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome runScript(const std::string& text) {
+  static forms::Registry registry = [] {
+    forms::Registry r;
+    girolandia::registerAllWindows(r);
+    return r;
+  }();
+  std::ostringstream out, err;
+  const int code = script::runScenarioText(registry, text, "t.scenario", std::filesystem::current_path(), {}, out, err);
+  return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Script, NamingWhatDoesNotExistIsAnErrorNeverAPass) {
+  const char* bad[] = {
+      "start\nexpect Form999 visible",
+      "start\nexpect Form1.Command99.Caption \"x\"",
+      "start\nexpect Form1.Label1.Caption \"x\"",         // an array without index
+      "start\nexpect Form1.Label1(55).Caption \"x\"",     // no such element
+      "start\nexpect Form1.Command1(2).Caption \"x\"",    // not an array
+      "start\nexpect Form1.Command1.Text \"x\"",          // buttons have no Text
+      "start\nexpect Form1.Nonsense \"x\"",
+      "start\nexpect Modulo1.NoSuchVariable 1",
+      "start\nclick Form61.Image1",                       // not loaded
+      "start\nclick Form1.Command1\nclick Form1.Command2",  // hidden: a user cannot click it
+      "start\nfrobnicate",
+      "start\nexpect Form1.Text1.Text \"unterminated",
+      "rnd 1.0",
+      "start\nstart",
+      "start\nclose Form4\nclick Form1.Command1\nclick Form1.Command1",  // the run has ended
+  };
+  for (const char* text : bad) {
+    const auto o = runScript(text);
+    EXPECT_EQ(o.code, 2) << text << "\n" << o.err;
+    EXPECT_NE(o.err.find("error"), std::string::npos) << text;
+  }
+}
+
+TEST(Script, AFailedExpectationNamesTheLineTheExpectedAndTheActualValue) {
+  const auto o = runScript("start\n\nexpect Form1.Text1.Text \"YYYYY\"\nexpect Form1 front\n");
+  EXPECT_EQ(o.code, 1);
+  EXPECT_NE(o.err.find("t.scenario:3"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("\"YYYYY\""), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("\"XXXXX\""), std::string::npos) << o.err;
+}
+
+TEST(Script, ExpectationsThatHoldPass) {
+  const auto o = runScript(
+      "# comment\n"
+      "seed 7\n"
+      "start\n"
+      "expect Form1.Label1(1).Caption ~ \"^Domenica\"\n"
+      "expect Form1.Label1(0).BackColor &H0080FFFF&\n"
+      "expect Form1.Text1.FontBold true\n"
+      "repeat 3 click Form1.Image5\n"
+      "expect web count 3\n"
+      "expect beeps 0\n"
+      "print Form1.Caption\n"
+      "wait 3000\n"
+      "expect Form1 front\n");
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_NE(o.out.find("t.scenario:10: Form1.Caption = \"Campionato GIROLANDIA 2020\""), std::string::npos) << o.out;
+}

@@ -31,6 +31,17 @@ void basicWindows(Harness& h) {
   h.window("Keep", [](LambdaForm&, forms::Design& d) { d.caption("Keep"); });
 }
 
+// W open beside Keep, with text typed into its box.
+LambdaForm& openWithTypedText(Harness& h) {
+  basicWindows(h);
+  h.make();
+  h.run->showDirect("Keep");
+  h.run->showDirect("W");
+  auto& w = h.form("W");
+  h.run->typeText(w.control("Text1"), "typed");
+  return w;
+}
+
 }  // namespace
 
 TEST(WindowRules, EveryOperationInEveryStateAsTheTableSays) {
@@ -78,12 +89,7 @@ TEST(WindowRules, EveryOperationInEveryStateAsTheTableSays) {
 
 TEST(WindowRules, AHiddenWindowComesBackAsItWasLeftWithItsTimersRunOn) {
   Harness h;
-  basicWindows(h);
-  h.make();
-  h.run->showDirect("Keep");
-  h.run->showDirect("W");
-  auto& w = h.form("W");
-  h.run->typeText(w.control("Text1"), "typed");
+  auto& w = openWithTypedText(h);
   h.handler([&] { w.Hide(); });
   h.run->elapse(2500);
   h.handler([&] { w.Show(); });
@@ -93,12 +99,7 @@ TEST(WindowRules, AHiddenWindowComesBackAsItWasLeftWithItsTimersRunOn) {
 
 TEST(WindowRules, UnloadingDiscardsEverythingAndTheNextShowStartsFromTheDesign) {
   Harness h;
-  basicWindows(h);
-  h.make();
-  h.run->showDirect("Keep");
-  h.run->showDirect("W");
-  auto& w = h.form("W");
-  h.run->typeText(w.control("Text1"), "typed");
+  auto& w = openWithTypedText(h);
   h.run->closeBox(w);
   EXPECT_FALSE(w.isLoaded());
   // Its timer never ticks again while it is away.

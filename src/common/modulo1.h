@@ -4,14 +4,16 @@
 
 #include "forms/run.h"
 #include "forms/variables.h"
+#include "betting/betting_vars.h"
 #include "markets/stock/stock_vars.h"
 
 namespace common {
 
-struct Modulo1 : markets::stock::StockVars {
+struct Modulo1 : markets::stock::StockVars, betting::BettingVars {
   forms::VarTable table() const {
     forms::VarTable t;
     markets::stock::StockVars::describe(t);
+    betting::BettingVars::describe(t);
     return t;
   }
 };

@@ -1,9 +1,11 @@
 #include "pictures/all_pictures.h"
 
+#include "betting/pictures.h"
+
 namespace pictures {
 
 void addAllPictures(Catalogue& c) {
-  (void)c;
+  betting::addBettingPictures(c);
 }
 
 }  // namespace pictures

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "forms/variables.h"
+
+namespace betting {
+
+// Program-wide tables of the betting tools. Only their windows' toggle cells
+// write them and nothing clears them, so a window unloaded and opened again
+// finds its marks still there. Index 0 of every dimension is unused.
+struct BettingVars {
+  // TOTOCALCIO's filter columns, (sign code 1..3, match 1..14): 1 while that
+  // sign of that match is marked. Sign codes: 1 "1", 2 "X", 3 "2".
+  using SignTable = std::array<std::array<std::int16_t, 15>, 4>;
+  SignTable FilterColumn1{};
+  SignTable FilterColumn2{};
+
+  // TOTIP, (race 1..6, pair code 1..9) and horse 1..16. An excluded entry
+  // holds its own pair code or horse number, a comparison entry 1.
+  using RaceTable = std::array<std::array<std::int16_t, 10>, 7>;
+  RaceTable TotipExcludedPairs{};
+  std::array<std::int16_t, 17> TotipExcludedHorses{};
+  RaceTable TotipComparePairs{};
+  std::array<std::int16_t, 161> TotipCompareHorses{};  // declared wider than the 16 horses it serves
+
+  // Scripts read a two-index table one row at a time: FilterColumn1_2(5) is
+  // FilterColumn1 at sign code 2, match 5.
+  void describe(forms::VarTable& t) const {
+    for (std::size_t s = 1; s <= 3; ++s) {
+      t.addArray("FilterColumn1_" + std::to_string(s), FilterColumn1[s]);
+      t.addArray("FilterColumn2_" + std::to_string(s), FilterColumn2[s]);
+    }
+    for (std::size_t r = 1; r <= 6; ++r) {
+      t.addArray("TotipExcludedPairs_" + std::to_string(r), TotipExcludedPairs[r]);
+      t.addArray("TotipComparePairs_" + std::to_string(r), TotipComparePairs[r]);
+    }
+    t.addArray("TotipExcludedHorses", TotipExcludedHorses);
+    t.addArray("TotipCompareHorses", TotipCompareHorses);
+  }
+};
+
+}  // namespace betting

@@ -73,7 +73,7 @@ std::optional<Options> parse(int argc, char** argv, int& status) {
     if (arg == "--open") ok = value(o.open);
     else if (arg == "--data-dir") ok = value(o.dataDir);
     else if (arg == "--screenshot") ok = value(o.screenshot);
-    else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) ++i;  // Qt's own, already taken
+    else if (arg == "-platform" || arg == "-style" || arg == "-display") ++i;  // Qt's own
     else {
       std::cerr << "girolandia: unknown option " << arg << "\n";
       ok = false;
@@ -90,6 +90,11 @@ std::optional<Options> parse(int argc, char** argv, int& status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version answer without a display.
+  int status = 0;
+  const auto options = parse(argc, argv, status);
+  if (!options) return status;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("girolandia"));
   QApplication::setOrganizationName(QStringLiteral("girolandia"));
@@ -99,10 +104,6 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Windows come and go as the run says; only its end ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
-
-  int status = 0;
-  const auto options = parse(argc, argv, status);
-  if (!options) return status;
 
   forms::Registry registry;
   girolandia::registerAllWindows(registry);

@@ -110,7 +110,8 @@ void Host::retire(FormView* v) {
 void Host::place(FormView& v) {
   const forms::Form& f = v.form();
   if (f.designLeft() != 0 || f.designTop() != 0) {
-    v.move(px(f.designLeft()), px(f.designTop()));
+    // The design places the client area; the frame goes around it.
+    v.setGeometry(QRect(QPoint(px(f.designLeft()), px(f.designTop())), v.size()));
     return;
   }
   // Otherwise centred on the screen, its top left corner on it.

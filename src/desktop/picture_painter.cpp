@@ -1,5 +1,6 @@
 #include "desktop/picture_painter.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QList>
@@ -93,9 +94,10 @@ QSvgRenderer* iconRenderer(const std::string& name) {
   static std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
   auto it = renderers.find(name);
   if (it == renderers.end()) {
-    auto r = std::make_unique<QSvgRenderer>(QStringLiteral(":/icons/") + QString::fromStdString(name) +
-                                            QStringLiteral(".svg"));
-    if (!r->isValid()) r.reset();
+    const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
+    std::unique_ptr<QSvgRenderer> r;
+    if (QFile::exists(file)) r = std::make_unique<QSvgRenderer>(file);
+    if (r && !r->isValid()) r.reset();
     it = renderers.emplace(name, std::move(r)).first;
   }
   return it->second.get();

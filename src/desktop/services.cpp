@@ -7,8 +7,9 @@
 namespace desktop {
 
 void DesktopWebOpener::open(const std::string& address) {
-  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-  if (!url.isValid()) return;
+  // An address written without its scheme in the settings still opens.
+  const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
+  if (!url.isValid() || url.isLocalFile()) return;
   QDesktopServices::openUrl(url);  // its outcome is not the windows' concern
 }
 

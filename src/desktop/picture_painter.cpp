@@ -190,16 +190,16 @@ BlockLayout layoutBlock(const TextBlock& block, double scale) {
     QList<QTextLayout::FormatRange> formats;
     std::vector<std::pair<int, double>> sizes;  // start of each span, its size
     for (const Span& s : para.spans) {
-      QString piece = QString::fromStdString(s.text);
-      piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
+      QString chunk = QString::fromStdString(s.text);
+      chunk.replace(QLatin1Char('\n'), QChar::LineSeparator);
       QTextLayout::FormatRange fr;
       fr.start = static_cast<int>(text.size());
-      fr.length = static_cast<int>(piece.size());
+      fr.length = static_cast<int>(chunk.size());
       fr.format.setFont(qtFont(s.style, scale));
       fr.format.setForeground(qColour(s.style.colour));
       formats.append(fr);
       sizes.emplace_back(fr.start, s.style.size * scale);
-      text += piece;
+      text += chunk;
     }
     const QFont base = para.spans.empty() ? qtFont(TextStyle{}, scale) : qtFont(para.spans.front().style, scale);
     auto layout = std::make_unique<QTextLayout>(text, base, &textDevice());

@@ -1,9 +1,11 @@
 #include "pictures/all_pictures.h"
 
+#include "shell/shell_pictures.h"
+
 namespace pictures {
 
 void addAllPictures(Catalogue& c) {
-  (void)c;
+  shell::addShellPictures(c);
 }
 
 }  // namespace pictures

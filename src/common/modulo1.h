@@ -4,14 +4,16 @@
 
 #include "forms/run.h"
 #include "forms/variables.h"
+#include "games/symbol_hunt/symbol_hunt_vars.h"
 #include "markets/stock/stock_vars.h"
 
 namespace common {
 
-struct Modulo1 : markets::stock::StockVars {
+struct Modulo1 : markets::stock::StockVars, games::symbol_hunt::SymbolHuntVars {
   forms::VarTable table() const {
     forms::VarTable t;
     markets::stock::StockVars::describe(t);
+    games::symbol_hunt::SymbolHuntVars::describe(t);
     return t;
   }
 };

@@ -204,7 +204,7 @@ Picture cheerPicture(const char* id, int height, const char* headline, std::arra
   head.wordSpacing = 90;
   p.elements.push_back(block({70, 830, 1663, 260}, {centred(headline, head)}));
 
-  const TextStyle body = style(Family::Sans, 120, kDarkGrey);
+  const TextStyle body = style(Family::Sans, 100, kDarkGrey);
   std::vector<Paragraph> rows;
   for (const char* line : lines) rows.push_back(centred(line, body));
   p.elements.push_back(block({70, 1120, 1663, 800}, std::move(rows)));
@@ -243,7 +243,7 @@ Picture titlePicture() {
   band.fill.opacity = 0.78;
   band.radius = 70;
   p.elements.push_back(band);
-  const TextStyle title = style(Family::Heavy, 230, kDarkBlue, true);
+  const TextStyle title = style(Family::Heavy, 210, kDarkBlue, true);
   p.elements.push_back(block(band.box, {centred("ZOVEVO", title), centred("AL ZUZOVAR", title)}));
 
   TextStyle ready = style(Family::Sans, 130, kRed, true, true);
@@ -275,8 +275,8 @@ Picture wrongGuessPicture() {
   mouth.stroke = Stroke{kBlack, 44};
   p.elements.push_back(mouth);
 
-  const TextStyle text = style(Family::Condensed, 150, kWhite, true);
-  p.elements.push_back(block({40, 1540, 1716, 390},
+  const TextStyle text = style(Family::Condensed, 108, kWhite, true);
+  p.elements.push_back(block({20, 1530, 1756, 400},
                              {centred("Troppa fretta!!!!", text), centred("Ora devi ricominciare da ZERO", text)}));
   return p;
 }
@@ -294,12 +294,12 @@ Picture bannerPicture() {
   p.elements.push_back(ellipse({95, 80, 310, 310}, kDarkBlue));
   p.elements.push_back(icon("ui-star", {140, 125, 220, 220}, kWhite));
 
-  const TextStyle name = style(Family::Rounded, 140, kDarkBlue);
+  const TextStyle name = style(Family::Rounded, 125, kDarkBlue);
   std::vector<Paragraph> lines{pictures::paragraph(kOrganiserLine1, name), pictures::paragraph(kOrganiserLine2, name)};
-  p.elements.push_back(block({500, 45, 1120, 380}, std::move(lines)));
+  p.elements.push_back(block({480, 50, 1150, 370}, std::move(lines)));
 
   p.elements.push_back(
-      block({40, 445, 1594, 140}, {centred("CAMPIONATO GIROLANDIA 2020", style(Family::Sans, 112, kRed, true))}));
+      block({30, 450, 1614, 140}, {centred("CAMPIONATO GIROLANDIA 2020", style(Family::Sans, 84, kRed, true))}));
   return p;
 }
 
@@ -311,12 +311,12 @@ Picture rulesPicture() {
   p.ground = kWhite;
   p.elements.push_back(edge(1092, 573, kWhite, kBlack, 2));
 
-  const TextStyle heading = style(Family::Sans, 16, kRed, true);
-  const TextStyle text = style(Family::Sans, 16, kDarkGrey);
+  const TextStyle heading = style(Family::Sans, 18, kRed, true);
+  const TextStyle text = style(Family::Sans, 18, kDarkGrey);
   const auto line = [&](std::string s, double before = 0) {
     return pictures::paragraph(std::move(s), text, HAlign::Left, before);
   };
-  const double emptyLine = 18;
+  const double emptyLine = 20;
   const std::string whereThumbnails =
       std::string("Quando ritenete di aver capito di che zuzovar si tratta, dovrete cliccare sopra lo stesso "
                   "zuzovar fra i 48 presenti sulla destra, sotto il logo del ") +
@@ -355,8 +355,8 @@ Picture photoStepsPicture() {
   p.ground = kWhite;
   p.elements.push_back(edge(932, 329, kWhite, kBlack, 2));
 
-  const TextStyle text = style(Family::Sans, 14, kDarkGrey);
-  const double emptyLine = 16;  // one line of this size
+  const TextStyle text = style(Family::Sans, 15, kDarkGrey);
+  const double emptyLine = 17;  // one line of this size
   const char* const items[] = {
       "Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
       "controllo, senza il quale la prova non può essere valida.",

@@ -126,7 +126,8 @@ class Form4 final : public forms::Form {
         .tab(3).onClickDo([this] { common::restart(*this); });
     d.button("Command2").rect(8520, 7440, 5775, 375).caption("Come inviare la foto").back(kOrange)
         .font(arial(12)).disabled().tab(2).onClickDo([this] { showControlCode(); });
-    // Left over from an earlier layout: never shown; only Text1 is written.
+    // Hidden, and no part of the game; each trial start still writes the
+    // drawn symbol into Text1, which nothing reads.
     d.textBox("Text1").rect(7200, 9480, 1095, 375).text("60").hidden().tab(5);
     d.button("Command1").rect(10920, 10200, 855, 375).caption("Command1").hidden().tab(6);
     d.button("Command6").rect(11640, 10200, 855, 375).caption("Command2").hidden().tab(7);

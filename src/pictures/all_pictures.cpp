@@ -1,11 +1,12 @@
 #include "pictures/all_pictures.h"
 
 #include "games/symbol_hunt/pictures.h"
+#include "shell/shell_pictures.h"
 
 namespace pictures {
 
 void addAllPictures(Catalogue& c) {
-  (void)c;
+  shell::addShellPictures(c);
   games::symbol_hunt::addSymbolHuntPictures(c);
 }
 

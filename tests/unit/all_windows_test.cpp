@@ -1,8 +1,12 @@
-// Every window of the program opens headless with its design values.
+// Every window of the program opens headless with its design values, and
+// every picture a design names exists in the catalogue.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "forms/clock.h"
 #include "forms/run.h"
+#include "pictures/catalogue.h"
 #include "windows.h"
 
 namespace {
@@ -34,3 +38,21 @@ TEST(AllWindows, EachOpensDirectlyAndShowsInFront) {
   }
 }
 
+TEST(AllWindows, EveryPictureTheyNameIsInTheCatalogue) {
+  std::set<std::string> missing;
+  for (const auto& name : allWindows().names()) {
+    forms::VirtualClock clock;
+    forms::RunServices s;
+    s.clock = &clock;
+    s.dataDir = ::testing::TempDir();
+    forms::Run run(allWindows(), std::move(s));
+    forms::Form& f = run.form(name);
+    const auto& d = f.design();
+    if (!d.formSpec().picture.empty() && !pictures::catalogue().find(d.formSpec().picture))
+      missing.insert(name + ": " + d.formSpec().picture);
+    for (const auto& c : d.controls())
+      if (!c.props.picture.empty() && !pictures::catalogue().find(c.props.picture))
+        missing.insert(name + "." + c.name + ": " + c.props.picture);
+  }
+  for (const auto& m : missing) ADD_FAILURE() << "no picture " << m;
+}

@@ -204,7 +204,7 @@ Picture cheerPicture(const char* id, int height, const char* headline, std::arra
   head.wordSpacing = 90;
   p.elements.push_back(block({70, 830, 1663, 260}, {centred(headline, head)}));
 
-  const TextStyle body = style(Family::Sans, 100, kDarkGrey);
+  const TextStyle body = style(Family::Sans, 110, kDarkGrey);
   std::vector<Paragraph> rows;
   for (const char* line : lines) rows.push_back(centred(line, body));
   p.elements.push_back(block({70, 1120, 1663, 800}, std::move(rows)));
@@ -275,7 +275,7 @@ Picture wrongGuessPicture() {
   mouth.stroke = Stroke{kBlack, 44};
   p.elements.push_back(mouth);
 
-  const TextStyle text = style(Family::Condensed, 108, kWhite, true);
+  const TextStyle text = style(Family::Condensed, 130, kWhite, true);
   p.elements.push_back(block({20, 1530, 1756, 400},
                              {centred("Troppa fretta!!!!", text), centred("Ora devi ricominciare da ZERO", text)}));
   return p;
@@ -311,12 +311,12 @@ Picture rulesPicture() {
   p.ground = kWhite;
   p.elements.push_back(edge(1092, 573, kWhite, kBlack, 2));
 
-  const TextStyle heading = style(Family::Sans, 18, kRed, true);
-  const TextStyle text = style(Family::Sans, 18, kDarkGrey);
+  const TextStyle heading = style(Family::Sans, 19, kRed, true);
+  const TextStyle text = style(Family::Sans, 19, kDarkGrey);
   const auto line = [&](std::string s, double before = 0) {
     return pictures::paragraph(std::move(s), text, HAlign::Left, before);
   };
-  const double emptyLine = 20;
+  const double emptyLine = 22;
   const std::string whereThumbnails =
       std::string("Quando ritenete di aver capito di che zuzovar si tratta, dovrete cliccare sopra lo stesso "
                   "zuzovar fra i 48 presenti sulla destra, sotto il logo del ") +

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "betting/betting.h"
+#include "games/symbol_hunt/symbol_hunt.h"
 #include "shell/shell.h"
 #include "shell/shell_windows.h"
 
@@ -9,6 +10,7 @@ namespace girolandia {
 void registerAllWindows(forms::Registry& registry) {
   shell::registerWindows(registry);
   betting::registerWindows(registry);
+  games::symbol_hunt::registerWindows(registry);
   // Last: fills in only the names no subsystem has registered yet.
   shell::registerNeighbourWindows(registry);
 }

@@ -2,17 +2,21 @@
 // Modulo1: the program-wide variables. One object for the run, untouched by
 // any window operation; each part belongs to the subsystem that declares it.
 
+#include "betting/betting_vars.h"
 #include "forms/run.h"
 #include "forms/variables.h"
-#include "betting/betting_vars.h"
+#include "games/symbol_hunt/symbol_hunt_vars.h"
 #include "markets/stock/stock_vars.h"
 
 namespace common {
 
-struct Modulo1 : markets::stock::StockVars, betting::BettingVars {
+struct Modulo1 : markets::stock::StockVars,
+                 games::symbol_hunt::SymbolHuntVars,
+                 betting::BettingVars {
   forms::VarTable table() const {
     forms::VarTable t;
     markets::stock::StockVars::describe(t);
+    games::symbol_hunt::SymbolHuntVars::describe(t);
     betting::BettingVars::describe(t);
     return t;
   }

@@ -1,6 +1,7 @@
 #include "pictures/all_pictures.h"
 
 #include "betting/pictures.h"
+#include "games/symbol_hunt/pictures.h"
 #include "shell/shell_pictures.h"
 
 namespace pictures {
@@ -8,6 +9,7 @@ namespace pictures {
 void addAllPictures(Catalogue& c) {
   shell::addShellPictures(c);
   betting::addBettingPictures(c);
+  games::symbol_hunt::addSymbolHuntPictures(c);
 }
 
 }  // namespace pictures

@@ -1,0 +1,404 @@
+// The symbol hunt's pictures: the 48 symbols, the title, the three game
+// messages, the banner, the rules and the photo steps. Every text drawn here
+// stands exactly as the players read it.
+
+#include "games/symbol_hunt/pictures.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace games::symbol_hunt {
+
+namespace {
+
+using pictures::Box;
+using pictures::Colour;
+using pictures::Ellipse;
+using pictures::Family;
+using pictures::Fill;
+using pictures::HAlign;
+using pictures::Icon;
+using pictures::Paragraph;
+using pictures::Path;
+using pictures::Picture;
+using pictures::Rectangle;
+using pictures::Stroke;
+using pictures::TextBlock;
+using pictures::TextStyle;
+using pictures::VAlign;
+
+constexpr Colour rgb(unsigned r, unsigned g, unsigned b) { return (b << 16) | (g << 8) | r; }
+
+constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kBlack = rgb(0, 0, 0);
+constexpr Colour kEdgeGrey = rgb(160, 160, 160);
+constexpr Colour kDarkFrame = rgb(60, 60, 60);
+constexpr Colour kMagenta = rgb(255, 0, 255);  // the cover tiles' colour
+constexpr Colour kDarkBlue = rgb(16, 32, 128);
+constexpr Colour kRed = rgb(215, 0, 0);
+constexpr Colour kDarkGrey = rgb(64, 64, 64);
+constexpr Colour kYellow = rgb(255, 208, 0);
+constexpr Colour kEyeBlue = rgb(30, 90, 220);
+constexpr Colour kMouth = rgb(150, 20, 20);
+constexpr Colour kCharcoal = rgb(30, 30, 32);
+constexpr Colour kOrange = rgb(255, 128, 0);
+
+// The organiser and the championship, as the banner, the rules and the
+// photo steps name them.
+constexpr const char* kOrganiserLine1 = "circolo ludico";
+constexpr const char* kOrganiserLine2 = "amici di tarmisa";
+constexpr const char* kOrganiser = "Circolo Ludico Amici di Tarmisa";
+constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
+
+// The vendored pictogram of each symbol, in symbol order.
+constexpr std::array<const char*, kSymbols> kSymbolIcons = {
+    "sym01-watermelon", "sym02-giraffe",      "sym03-duck",         "sym04-windmill",
+    "sym05-steaming-cup", "sym06-pea-pod",    "sym07-hikers",       "sym08-temple",
+    "sym09-anchor",     "sym10-scales",       "sym11-deer",         "sym12-cross-disc",
+    "sym13-bicycle",    "sym14-traffic-light", "sym15-campfire",    "sym16-signal-flags",
+    "sym17-envelope",   "sym18-globe",        "sym19-bull-head",    "sym20-cobra",
+    "sym21-lobster",    "sym22-shell",        "sym23-handset",      "sym24-woman",
+    "sym25-aeroplane",  "sym26-star",         "sym27-maple-leaf",   "sym28-pencil",
+    "sym29-beer",       "sym30-can",          "sym31-cherries",     "sym32-drink",
+    "sym33-spider",     "sym34-heart",        "sym35-note",         "sym36-arrow",
+    "sym37-skull",      "sym38-smiley",       "sym39-scissors",     "sym40-desk-phone",
+    "sym41-hourglass",  "sym42-candle",       "sym43-book",         "sym44-flag",
+    "sym45-laptop",     "sym46-bell",         "sym47-bomb",         "sym48-glasses",
+};
+
+const char* iconOf(int symbol) { return kSymbolIcons[static_cast<std::size_t>(symbol - 1)]; }
+
+TextStyle style(Family family, double size, Colour colour, bool bold = false, bool italic = false) {
+  TextStyle s;
+  s.family = family;
+  s.size = size;
+  s.colour = colour;
+  s.bold = bold;
+  s.italic = italic;
+  return s;
+}
+
+Paragraph centred(std::string text, const TextStyle& s, double spaceBefore = 0) {
+  return pictures::paragraph(std::move(text), s, HAlign::Centre, spaceBefore);
+}
+
+TextBlock block(Box box, std::vector<Paragraph> paragraphs, VAlign valign = VAlign::Middle) {
+  TextBlock t;
+  t.box = box;
+  t.paragraphs = std::move(paragraphs);
+  t.valign = valign;
+  return t;
+}
+
+// A picture's ground with a frame drawn along its edges.
+Rectangle edge(double width, double height, Colour ground, Colour line, double lineWidth) {
+  Rectangle r;
+  r.box = {lineWidth / 2, lineWidth / 2, width - lineWidth, height - lineWidth};
+  r.fill.from = ground;
+  r.stroke = Stroke{line, lineWidth};
+  return r;
+}
+
+Icon icon(const char* name, Box box, Colour colour = kBlack) {
+  Icon i;
+  i.name = name;
+  i.box = box;
+  i.colour = colour;
+  return i;
+}
+
+Fill solid(Colour c) {
+  Fill f;
+  f.from = c;
+  return f;
+}
+
+Ellipse ellipse(Box box, Colour fill, std::optional<Stroke> stroke = {}) {
+  Ellipse e;
+  e.box = box;
+  e.fill.from = fill;
+  e.stroke = stroke;
+  return e;
+}
+
+// One black pictogram centred on white, with a thin grey edge. Symbol 1 is
+// larger and symbols 31 to 36 one pixel shorter, as the game's pictures
+// always were; the windows stretch them all to their boxes.
+Picture symbolPictureOf(int s) {
+  Picture p;
+  p.id = symbolPicture(s);
+  p.width = s == 1 ? 476 : 384;
+  p.height = s == 1 ? 476 : (s >= 31 && s <= 36 ? 383 : 384);
+  p.ground = kWhite;
+  const double w = p.width, h = p.height;
+  p.elements.push_back(edge(w, h, kWhite, kEdgeGrey, 3));
+  const double margin = w * 0.14;
+  if (s == 7) {
+    // Two hikers, one a step behind the other.
+    p.elements.push_back(icon(iconOf(s), {w * 0.06, h * 0.22, w * 0.56, h * 0.62}));
+    p.elements.push_back(icon(iconOf(s), {w * 0.36, h * 0.12, w * 0.60, h * 0.74}));
+  } else {
+    p.elements.push_back(icon(iconOf(s), {margin, margin, w - 2 * margin, h - 2 * margin}));
+  }
+  return p;
+}
+
+// The silhouette of the thumbs-up pictogram, to fill the hand with colour
+// under its black outline.
+constexpr const char* kThumbSilhouette =
+    "M 12.977 3.382 C 13.885 1.304 15.751 0 17.856 0 C 18.444 0 19.033 0.1 19.612 0.301 "
+    "C 21.338 0.883 22.156 1.987 22.535 2.8 C 23.413 4.676 22.914 6.904 22.255 8.81 "
+    "C 22.515 8.83 22.775 8.83 23.034 8.83 C 25.738 8.83 27.933 11.038 27.933 13.757 "
+    "C 27.933 14.229 27.863 14.701 27.733 15.142 L 29 18.323 C 29 19.316 28.69 20.27 28.132 21.043 "
+    "L 28.551 23.029 L 27.184 26.421 C 27.214 26.641 27.234 26.862 27.234 27.083 "
+    "C 27.234 29.793 25.069 31.99 22.415 31.99 L 17.347 31.99 Q 16.717 31.991 16.09 31.995 "
+    "Q 15.46 31.999 14.833 32 L 14.733 32 C 13.695 32 11.001 31.85 8.418 30.425 "
+    "C 5.943 29.06 3 26.2 3 20.31 C 3 14.058 6.851 11.76 8.497 10.787 "
+    "C 8.687 10.677 8.887 10.557 8.977 10.497 C 9.954 9.784 10.882 8.74 11.181 8.188 "
+    "C 11.551 7.486 11.87 6.522 12.179 5.579 L 12.262 5.329 C 12.485 4.665 12.712 3.988 12.977 3.382 Z";
+
+// The framed panel of the right-guess and end pictures: a yellow laughing
+// face with blue eyes and, at its left, a yellow hand with the thumb up.
+void addCheerPanel(Picture& p) {
+  Rectangle panel;
+  panel.box = {70, 70, 1663, 720};
+  panel.fill.from = kWhite;
+  panel.stroke = Stroke{kDarkFrame, 6};
+  p.elements.push_back(panel);
+
+  const Box hand{300, 150, 560, 560};
+  Path fill;
+  fill.data = kThumbSilhouette;
+  fill.viewBox = {0, 0, 32, 32};
+  fill.box = hand;
+  fill.fill = solid(kYellow);
+  p.elements.push_back(fill);
+  p.elements.push_back(icon("ui-thumbs-up", hand));
+
+  p.elements.push_back(ellipse({930, 130, 600, 600}, kYellow, Stroke{kBlack, 14}));
+  p.elements.push_back(ellipse({1090, 280, 80, 120}, kEyeBlue, Stroke{kBlack, 8}));
+  p.elements.push_back(ellipse({1290, 280, 80, 120}, kEyeBlue, Stroke{kBlack, 8}));
+  Path mouth;  // wide open with laughter
+  mouth.data = "M 0 0 L 100 0 C 100 40 78 60 50 60 C 22 60 0 40 0 0 Z";
+  mouth.viewBox = {0, 0, 100, 60};
+  mouth.box = {1040, 470, 380, 200};
+  mouth.fill = solid(kMouth);
+  mouth.stroke = Stroke{kBlack, 10};
+  p.elements.push_back(mouth);
+}
+
+// A message under the panel: one line of red bold italic capitals, then five
+// centred lines of dark-grey letters.
+Picture cheerPicture(const char* id, int height, const char* headline, std::array<const char*, 5> lines) {
+  Picture p;
+  p.id = id;
+  p.width = 1803;
+  p.height = height;
+  p.ground = kWhite;
+  p.elements.push_back(edge(1803, height, kWhite, kDarkFrame, 8));
+  addCheerPanel(p);
+
+  TextStyle head = style(Family::Sans, 190, kRed, true, true);
+  head.wordSpacing = 90;
+  p.elements.push_back(block({70, 830, 1663, 260}, {centred(headline, head)}));
+
+  const TextStyle body = style(Family::Sans, 110, kDarkGrey);
+  std::vector<Paragraph> rows;
+  for (const char* line : lines) rows.push_back(centred(line, body));
+  p.elements.push_back(block({70, 1120, 1663, 800}, std::move(rows)));
+  return p;
+}
+
+Picture titlePicture() {
+  Picture p;
+  p.id = kTitlePicture;
+  p.width = 1803;
+  p.height = 1967;
+  p.ground = kWhite;
+  p.elements.push_back(edge(1803, 1967, kWhite, kDarkFrame, 8));
+
+  const Box square{30, 30, 1743, 1560};
+  Rectangle magenta;
+  magenta.box = square;
+  magenta.fill.from = kMagenta;
+  p.elements.push_back(magenta);
+
+  // Edge to edge with pictograms of the same kind as the symbols.
+  constexpr std::array<int, 30> kTiled = {10, 5,  22, 18, 17, 2,  9,  34, 31, 27, 33, 37, 47, 39, 42,
+                                         48, 1,  13, 25, 21, 29, 35, 14, 46, 3,  11, 43, 26, 28, 19};
+  constexpr int kColumns = 6, kRows = 5;
+  const double cellW = square.w / kColumns, cellH = square.h / kRows;
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    const double x = square.x + cellW * (i % kColumns), y = square.y + cellH * (i / kColumns);
+    p.elements.push_back(icon(iconOf(kTiled[static_cast<std::size_t>(i)]),
+                              {x + cellW * 0.12, y + cellH * 0.12, cellW * 0.76, cellH * 0.76}));
+  }
+
+  // The translucent band across the middle, with the title on it.
+  Rectangle band;
+  band.box = {110, 470, 1583, 640};
+  band.fill.from = kWhite;
+  band.fill.opacity = 0.78;
+  band.radius = 70;
+  p.elements.push_back(band);
+  const TextStyle title = style(Family::Heavy, 210, kDarkBlue, true);
+  p.elements.push_back(block(band.box, {centred("ZOVEVO", title), centred("AL ZUZOVAR", title)}));
+
+  TextStyle ready = style(Family::Sans, 130, kRed, true, true);
+  ready.wordSpacing = 70;
+  p.elements.push_back(block({30, 1610, 1743, 190}, {centred("Are you ready?", ready)}));
+  p.elements.push_back(
+      block({30, 1810, 1743, 130}, {centred("Clicca su \"Istruzioni\"", style(Family::Sans, 90, kBlack))}));
+  return p;
+}
+
+Picture wrongGuessPicture() {
+  Picture p;
+  p.id = kWrongGuessPicture;
+  p.width = 1796;
+  p.height = 1960;
+  p.ground = kCharcoal;
+
+  Rectangle square;
+  square.box = {163, 40, 1470, 1470};
+  square.fill.from = kRed;
+  p.elements.push_back(square);
+  p.elements.push_back(ellipse({343, 220, 1110, 1110}, kWhite, Stroke{kBlack, 44}));
+  p.elements.push_back(ellipse({570, 500, 220, 220}, kRed, Stroke{kBlack, 22}));
+  p.elements.push_back(ellipse({1006, 500, 220, 220}, kRed, Stroke{kBlack, 22}));
+  Path mouth;  // turned down
+  mouth.data = "M 0 100 C 60 10 240 10 300 100";
+  mouth.viewBox = {0, 0, 300, 110};
+  mouth.box = {598, 900, 600, 220};
+  mouth.stroke = Stroke{kBlack, 44};
+  p.elements.push_back(mouth);
+
+  const TextStyle text = style(Family::Condensed, 130, kWhite, true);
+  p.elements.push_back(block({20, 1530, 1756, 400},
+                             {centred("Troppa fretta!!!!", text), centred("Ora devi ricominciare da ZERO", text)}));
+  return p;
+}
+
+Picture bannerPicture() {
+  Picture p;
+  p.id = kBannerPicture;
+  p.width = 1674;
+  p.height = 613;
+  p.ground = kWhite;
+  p.elements.push_back(edge(1674, 613, kWhite, kOrange, 16));
+
+  // The organiser's logo: a star in an orange ring.
+  p.elements.push_back(ellipse({60, 45, 380, 380}, kOrange));
+  p.elements.push_back(ellipse({95, 80, 310, 310}, kDarkBlue));
+  p.elements.push_back(icon("ui-star", {140, 125, 220, 220}, kWhite));
+
+  const TextStyle name = style(Family::Rounded, 125, kDarkBlue);
+  std::vector<Paragraph> lines{pictures::paragraph(kOrganiserLine1, name), pictures::paragraph(kOrganiserLine2, name)};
+  p.elements.push_back(block({480, 50, 1150, 370}, std::move(lines)));
+
+  p.elements.push_back(
+      block({30, 450, 1614, 140}, {centred("CAMPIONATO GIROLANDIA 2020", style(Family::Sans, 84, kRed, true))}));
+  return p;
+}
+
+Picture rulesPicture() {
+  Picture p;
+  p.id = kRulesPicture;
+  p.width = 1092;
+  p.height = 573;
+  p.ground = kWhite;
+  p.elements.push_back(edge(1092, 573, kWhite, kBlack, 2));
+
+  const TextStyle heading = style(Family::Sans, 19, kRed, true);
+  const TextStyle text = style(Family::Sans, 19, kDarkGrey);
+  const auto line = [&](std::string s, double before = 0) {
+    return pictures::paragraph(std::move(s), text, HAlign::Left, before);
+  };
+  const double emptyLine = 22;
+  const std::string whereThumbnails =
+      std::string("Quando ritenete di aver capito di che zuzovar si tratta, dovrete cliccare sopra lo stesso "
+                  "zuzovar fra i 48 presenti sulla destra, sotto il logo del ") +
+      kOrganiser + " (" + kChampionship + ").";
+  std::vector<Paragraph> rules{
+      pictures::paragraph("Presentazione.", heading),
+      line("Scopo del gioco è riuscire ad indovinare il zuzovar nascosto sotto lo schermo color fucsia e dovrete "
+           "farlo cercando di togliere il minor numero di \"pezzettini\" possibile."),
+      pictures::paragraph("Svolgimento:", heading, HAlign::Left, 6),
+      line("Cliccare sulla casellina arancione con il n. \"500\". In questo modo si sblocca il tasto \"TOGLI\"."),
+      line("Ogni volta che si clicca sul tasto \"TOGLI\" si toglie un quadrattino dallo schermo fucsia."),
+      line("Per velocizzare l'operazione, dopo aver cliccato una volta sul tasto \"TOGLI\" è possibile tener premuto "
+           "il tasto \"Invio\" o \"Enter\" sulla tastiera del vostro PC."),
+      line(whereThumbnails),
+      line("A questo punto, se avete indovinato, la casellina da arancione diventa verde, mentre si colorerà di "
+           "arancione una nuova casellina."),
+      line("Per proseguire dovrete cliccarci sopra e agire come già visto."),
+      line("Se, invece, cliccate sul zuzovar sbagliato, vi apparirà un messaggio in cui vi si dice che si ricomincia "
+           "il gioco da zero."),
+      line("Nella casella sotto la scritta \"punti totali\" appaiono i punti guadagnati, dati dalla somma di ogni "
+           "prova."),
+      pictures::paragraph("Finale", heading, HAlign::Left, emptyLine),
+      line("Dopo aver indovinato anche l'ultimo zuzovar, potrete cliccare sul tasto \"invia la foto\" se il risultato "
+           "vi soddisfa, oppure su \"nuova partita\" per rigiocare."),
+      line("Da ricordare che durante le 12 prove può riprensentarsi più volte lo stesso zuzovar.", emptyLine),
+  };
+  p.elements.push_back(block({18, 14, 1056, 545}, std::move(rules), VAlign::Top));
+  return p;
+}
+
+Picture photoStepsPicture() {
+  Picture p;
+  p.id = kPhotoStepsPicture;
+  p.width = 932;
+  p.height = 329;
+  p.ground = kWhite;
+  p.elements.push_back(edge(932, 329, kWhite, kBlack, 2));
+
+  const TextStyle text = style(Family::Sans, 15, kDarkGrey);
+  const double emptyLine = 17;  // one line of this size
+  const char* const items[] = {
+      "Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
+      "controllo, senza il quale la prova non può essere valida.",
+      "Operazioni da eseguire:",
+      "1) Controllare se è presente il codice di controllo in basso. Se non c'è cliccare sul tasto \"nascondi "
+      "istruzioni\" qui sotto e cliccare nuovamente su \"come inviare la foto\";",
+      "2 Digitare il nome della squadra nella relativa casella in basso a sinistra;",
+      "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
+      "4) Inviare la foto al proprio gruppo WhatsApp.",
+  };
+  std::vector<Paragraph> steps;
+  for (const char* item : items)
+    steps.push_back(pictures::paragraph(item, text, HAlign::Left, steps.empty() ? 0 : emptyLine));
+  steps.push_back(pictures::paragraph(
+      std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del ") +
+          kChampionship + ".",
+      text, HAlign::Left, emptyLine));
+  p.elements.push_back(block({16, 12, 900, 305}, std::move(steps), VAlign::Top));
+  return p;
+}
+
+}  // namespace
+
+std::string symbolPicture(int symbol) {
+  char id[32];
+  std::snprintf(id, sizeof id, "symbol-hunt/symbol-%02d", symbol);
+  return id;
+}
+
+void addSymbolHuntPictures(pictures::Catalogue& c) {
+  for (int s = 1; s <= kSymbols; ++s) c.add(symbolPictureOf(s));
+  c.add(titlePicture());
+  c.add(cheerPicture(kRightGuessPicture, 1967, "BEN FATTO!!!",
+                     {"Ora clicca sopra la", "casellina arancione", "con il n. 500", "per affrontare la prova",
+                      "successiva."}));
+  c.add(cheerPicture(kEndPicture, 1968, "FINE!!!",
+                     {"Se il risultato è OK per te", "allora clicca su", "\"Come inviare la foto\"",
+                      "altrimenti clicca su", "\"Nuova partita\""}));
+  c.add(wrongGuessPicture());
+  c.add(bannerPicture());
+  c.add(rulesPicture());
+  c.add(photoStepsPicture());
+}
+
+}  // namespace games::symbol_hunt

@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "games/cards/cards.h"
 #include "shell/shell.h"
 #include "shell/shell_windows.h"
 
@@ -7,6 +8,7 @@ namespace girolandia {
 
 void registerAllWindows(forms::Registry& registry) {
   shell::registerWindows(registry);
+  games::cards::registerWindows(registry);
   // Last: fills in only the names no subsystem has registered yet.
   shell::registerNeighbourWindows(registry);
 }

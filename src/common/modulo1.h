@@ -4,14 +4,16 @@
 
 #include "forms/run.h"
 #include "forms/variables.h"
+#include "games/cards/cards_vars.h"
 #include "markets/stock/stock_vars.h"
 
 namespace common {
 
-struct Modulo1 : markets::stock::StockVars {
+struct Modulo1 : markets::stock::StockVars, games::cards::CardBetVars {
   forms::VarTable table() const {
     forms::VarTable t;
     markets::stock::StockVars::describe(t);
+    games::cards::CardBetVars::describe(t);
     return t;
   }
 };

@@ -1,9 +1,11 @@
 #include "pictures/all_pictures.h"
 
+#include "games/cards/pictures.h"
+
 namespace pictures {
 
 void addAllPictures(Catalogue& c) {
-  (void)c;
+  games::cards::addCardPictures(c);
 }
 
 }  // namespace pictures

@@ -294,8 +294,8 @@ class Form52 final : public forms::Form {
 
   void showCovers(bool shown) {
     for (int k = 1; k <= kCards; ++k) cover(k).setVisible(shown);
-    Command1->setVisible(!shown);
-    Command13->setVisible(shown);
+    Command1->setVisible(shown);
+    Command13->setVisible(!shown);
   }
 
   // --- the game ----------------------------------------------------------------

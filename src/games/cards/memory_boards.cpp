@@ -3,7 +3,6 @@
 // covers, the places of its pictures and a running countdown outlive a
 // visit to the menu.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,8 +36,8 @@ struct BoardDesign {
   std::vector<int> pictureSlots;
 };
 
-// The 24-card board was laid out with slots 23 and 24 added last, so the
-// names of their zones and pictures fall out of slot order.
+// On the 24-card board the zones and pictures of slots 23 and 24 are named
+// out of slot order: after those of slots 8 and 16.
 const std::vector<int> kBoard24Slots = {1, 2, 3, 4, 5, 6, 7, 8, 23, 9, 10, 11, 12, 13, 14, 15, 16, 24,
                                         17, 18, 19, 20, 21, 22};
 
@@ -122,9 +121,11 @@ class MemoryBoard final : public forms::Form {
   // Cover k is the label named after it: Label1 to Label24 or Label36.
   forms::Control& cover(int k) { return control("Label" + std::to_string(k)); }
 
+  // Slots are numbered row by row.
+  double slotLeft(int slot) const { return 240 + 1800 * ((slot - 1) % spec_.columns); }
+  double slotTop(int slot) const { return 240 + 2040 * ((slot - 1) / spec_.columns); }
   forms::ControlSpec& placeOn(forms::ControlSpec& c, int slot) const {
-    const int column = (slot - 1) % spec_.columns, row = (slot - 1) / spec_.columns;
-    return c.rect(240 + 1800 * column, 240 + 2040 * row, 1695, 1815);
+    return c.rect(slotLeft(slot), slotTop(slot), 1695, 1815);
   }
 
   void showCovers(bool shown) {
@@ -140,8 +141,7 @@ class MemoryBoard final : public forms::Form {
     const std::vector<int> order = orderByFallingKey(keys);
     for (int i = 1; i <= spec_.slots; ++i) {
       const int slot = order[static_cast<std::size_t>(i - 1)];
-      const int column = (slot - 1) % spec_.columns, row = (slot - 1) / spec_.columns;
-      control("Image1", i - 1).move(240 + 1800 * column, 240 + 2040 * row);
+      control("Image1", i - 1).move(slotLeft(slot), slotTop(slot));
     }
   }
 

@@ -202,8 +202,8 @@ void applyDefaults(Kind kind, Props& p) {
   switch (kind) {
     case Kind::Label:
     case Kind::CommandButton:
-    case Kind::Frame:
     case Kind::CheckBox: break;
+    case Kind::Frame:
     case Kind::PictureBox: p.borderStyle = 1; break;
     case Kind::TextBox:
     case Kind::ComboBox:

@@ -1,0 +1,177 @@
+// What the user waits for on the desktop: start-up to the first painted
+// frame of the championship page, the main menu shown again from hidden,
+// and one repaint of a 600-label window after one label changed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStyleFactory>
+#include <QWindow>
+#include <memory>
+
+#include "desktop/form_view.h"
+#include "desktop/host.h"
+#include "desktop/picture_painter.h"
+#include "desktop/surface.h"
+#include "forms/form.h"
+#include "forms/run.h"
+#include "windows.h"
+
+namespace {
+
+const forms::Registry& program() {
+  static const forms::Registry r = [] {
+    forms::Registry reg;
+    girolandia::registerAllWindows(reg);
+    return reg;
+  }();
+  return r;
+}
+
+struct Desktop {
+  forms::SteadyClock clock;
+  std::unique_ptr<forms::Run> run;
+  std::unique_ptr<desktop::Host> host;
+  explicit Desktop(const forms::Registry& registry) {
+    forms::RunServices s;
+    s.clock = &clock;
+    run = std::make_unique<forms::Run>(registry, std::move(s));
+    host = std::make_unique<desktop::Host>(*run);
+  }
+  ~Desktop() {
+    host.reset();
+    run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// From nothing to the championship page painted in front, pictures
+// rendered afresh.
+void StartUpToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    desktop::clearPictureCache();
+    Desktop d(program());
+    d.host->start();
+    const QImage frame = d.host->front()->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    d.host.reset();
+    d.run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The main menu, hidden by a picture button, shown again and painted.
+void ShowMainMenuFromHidden(benchmark::State& state) {
+  Desktop d(program());
+  d.host->start();
+  d.host->open("Form61");
+  forms::Form& menu = d.run->form("Form61");
+  desktop::FormView* view = d.host->view("Form61");
+  const auto hide = [&] {
+    d.run->turn([&] { menu.Hide(); });
+    d.host->sync();
+  };
+  hide();
+  for (auto _ : state) {
+    d.host->open("Form61");
+    const QImage frame = view->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(ShowMainMenuFromHidden)->Unit(benchmark::kMicrosecond);
+
+class Tiles final : public forms::Form {
+ public:
+  explicit Tiles(forms::Run& run) : Form(run, "Form1") {}
+
+ protected:
+  void design(forms::Design& d) override {
+    d.caption("Tiles").client(14430, 10740).back(0);
+    for (int i = 1; i <= 600; ++i)
+      d.label("Label95", i).rect(120 + 360 * ((i - 1) % 25), 240 + 360 * ((i - 1) / 25), 345, 345)
+          .back(0x00FF00FF).caption(std::to_string(i));
+    d.button("Command1").rect(9240, 9600, 1500, 495).caption("Cambia").onClickDo([this] {
+      ++turn_;
+      control("Label95", 1 + turn_ % 600).setBackColor(turn_ % 2 ? 0x0000FF00 : 0x00FF00FF);
+    });
+  }
+
+ private:
+  int turn_ = 0;
+};
+
+// Counts the paints a widget receives.
+struct PaintCounter final : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void waitExposed(QWidget* w) {
+  QElapsedTimer t;
+  t.start();
+  while (!(w->windowHandle() && w->windowHandle()->isExposed()) && t.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A click that changes one label of 600, the host's mirroring, and the
+// repaint of what changed.
+void RepaintAfterOneLabelOf600(benchmark::State& state) {
+  forms::Registry registry;
+  registry.add<Tiles>("Form1");
+  Desktop d(registry);
+  d.host->start();
+  desktop::FormView* view = d.host->front();
+  waitExposed(view);
+  QWidget* surface = view->surface();
+  PaintCounter counter;
+  surface->installEventFilter(&counter);
+  forms::Form& form = d.run->form("Form1");
+  forms::Control& button = form.control("Command1");
+  int turn = 0;
+  for (auto _ : state) {
+    d.host->click(button);
+    ++turn;
+    const forms::Rect r = form.control("Label95", 1 + turn % 600).absoluteRect();
+    surface->repaint(QRect(static_cast<int>(r.left / 15), static_cast<int>(r.top / 15),
+                           static_cast<int>(r.width / 15) + 1, static_cast<int>(r.height / 15) + 1));
+  }
+  state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RepaintAfterOneLabelOf600)->Unit(benchmark::kMicrosecond);
+
+// For comparison: painting the whole 600-label window.
+void FullPaintOf600Labels(benchmark::State& state) {
+  forms::Registry registry;
+  registry.add<Tiles>("Form1");
+  Desktop d(registry);
+  d.host->start();
+  desktop::FormView* view = d.host->front();
+  for (auto _ : state) {
+    const QImage frame = view->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+BENCHMARK(FullPaintOf600Labels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setQuitOnLastWindowClosed(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,228 @@
+#include "desktop/control_paint.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "desktop/geometry.h"
+#include "desktop/picture_painter.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kSunken = 2;  // pixels of a sunken edge
+
+Qt::Alignment qtAlign(forms::Align a) {
+  switch (a) {
+    case forms::Align::Right: return Qt::AlignRight;
+    case forms::Align::Center: return Qt::AlignHCenter;
+    case forms::Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+Qt::PenStyle penStyle(int borderStyle) {
+  switch (borderStyle) {
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+// A picture at its natural size from the top left of box, clipped to it;
+// or stretched to the box.
+void paintPictureIn(QPainter& p, const std::string& id, const QRect& box, bool stretch, double dpr) {
+  if (id.empty() || box.isEmpty()) return;
+  QSize size = box.size();
+  if (!stretch) {
+    const auto natural = naturalSize(id);
+    if (!natural) return;
+    size = *natural;
+  }
+  const QImage img = pictureImage(id, size, dpr);
+  if (img.isNull()) return;
+  p.save();
+  p.setClipRect(box, Qt::IntersectClip);
+  p.drawImage(QRect(box.topLeft(), size), img);
+  p.restore();
+}
+
+void paintLabel(QPainter& p, const forms::Control& c, const QRect& r) {
+  if (c.opaque()) p.fillRect(r, qColour(c.backColor()));
+  QRect inner = r;
+  if (c.borderStyle() != 0) {
+    paintSunkenEdge(p, r);
+    inner = r.adjusted(kSunken, kSunken, -kSunken, -kSunken);
+  }
+  if (c.caption().empty() || inner.isEmpty()) return;
+  p.save();
+  p.setClipRect(inner, Qt::IntersectClip);
+  p.setFont(qtFont(c.font()));
+  p.setPen(qColour(c.enabled() ? c.foreColor() : forms::sys::GrayText));
+  // Labels wrap at word boundaries within their width, from the top.
+  p.drawText(inner, static_cast<int>(qtAlign(c.alignment()) | Qt::AlignTop | Qt::TextWordWrap),
+             displayText(c.caption()));
+  p.restore();
+}
+
+void paintImage(QPainter& p, const forms::Control& c, const QRect& r, double dpr) {
+  QRect inner = r;
+  if (c.borderStyle() != 0) {
+    paintSunkenEdge(p, r);
+    inner = r.adjusted(kSunken, kSunken, -kSunken, -kSunken);
+  }
+  paintPictureIn(p, c.picture(), inner, c.stretch(), dpr);
+}
+
+void paintShape(QPainter& p, const forms::Control& c, const QRect& r) {
+  using forms::ShapeKind;
+  QRectF box = r;
+  const ShapeKind kind = c.shape();
+  if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
+    const double side = std::min(box.width(), box.height());
+    box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  }
+  const int bw = c.borderStyle() == 0 ? 0 : std::max(1, c.borderWidth());
+  // The border lies inside the box.
+  const QRectF inner = box.adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+  const bool round = kind == ShapeKind::Oval || kind == ShapeKind::Circle;
+  const bool rounded = kind == ShapeKind::RoundedRectangle || kind == ShapeKind::RoundedSquare;
+  const double radius = std::min(box.width(), box.height()) / 6;
+  const auto draw = [&] {
+    if (round) p.drawEllipse(inner);
+    else if (rounded) p.drawRoundedRect(inner, radius, radius);
+    else p.drawRect(inner);
+  };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, round || rounded);
+  p.setPen(Qt::NoPen);
+  if (c.opaque()) {
+    p.setBrush(qColour(c.backColor()));
+    draw();
+  }
+  if (c.filled()) {
+    p.setBrush(qColour(c.fillColor()));
+    draw();
+  }
+  if (bw > 0) {
+    QPen pen(qColour(c.borderColor()), bw, penStyle(c.borderStyle()));
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    draw();
+  }
+  p.restore();
+}
+
+void paintLine(QPainter& p, const forms::Control& c) {
+  if (c.borderStyle() == 0) return;
+  QPen pen(qColour(c.borderColor()), std::max(1, c.borderWidth()), penStyle(c.borderStyle()));
+  pen.setCapStyle(Qt::FlatCap);
+  p.save();
+  p.setPen(pen);
+  const double inset = c.container() ? c.container()->clientInset() : 0;
+  p.drawLine(QPointF(px(c.x1() + inset), px(c.y1() + inset)), QPointF(px(c.x2() + inset), px(c.y2() + inset)));
+  p.restore();
+}
+
+}  // namespace
+
+QString displayText(const std::string& s) {
+  QString q = QString::fromStdString(s);
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return q;
+}
+
+QRect surfaceRect(const forms::Control& c) {
+  const double inset = c.container() ? c.container()->clientInset() : 0;
+  if (c.kind() == forms::Kind::Line) {
+    const int w = std::max(1, c.borderWidth());
+    const QRect r = QRect(QPoint(px(c.x1() + inset), px(c.y1() + inset)), QPoint(px(c.x2() + inset), px(c.y2() + inset)))
+                        .normalized();
+    return r.adjusted(-w, -w, w, w);
+  }
+  return pxRect(c.left() + inset, c.top() + inset, c.width(), c.height());
+}
+
+void paintSunkenEdge(QPainter& p, const QRect& r) {
+  if (r.width() < 2 || r.height() < 2) return;
+  const QColor shadow = qColour(forms::sys::ButtonShadow);
+  const QColor dark = qColour(forms::sys::ButtonDarkShadow);
+  const QColor light = qColour(forms::sys::ButtonLight);
+  const QColor highlight = qColour(forms::sys::ButtonHighlight);
+  const int l = r.left(), t = r.top(), ri = r.right(), b = r.bottom();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(QRect(l, t, r.width() - 1, 1), shadow);
+  p.fillRect(QRect(l, t, 1, r.height() - 1), shadow);
+  p.fillRect(QRect(l, b, r.width(), 1), highlight);
+  p.fillRect(QRect(ri, t, 1, r.height()), highlight);
+  p.fillRect(QRect(l + 1, t + 1, r.width() - 3, 1), dark);
+  p.fillRect(QRect(l + 1, t + 1, 1, r.height() - 3), dark);
+  p.fillRect(QRect(l + 1, b - 1, r.width() - 2, 1), light);
+  p.fillRect(QRect(ri - 1, t + 1, 1, r.height() - 2), light);
+  p.restore();
+}
+
+void paintGraphical(QPainter& p, const forms::Control& c, const QRect& r, double dpr) {
+  switch (c.kind()) {
+    case forms::Kind::Label: paintLabel(p, c, r); break;
+    case forms::Kind::Image: paintImage(p, c, r, dpr); break;
+    case forms::Kind::Shape: paintShape(p, c, r); break;
+    case forms::Kind::Line: paintLine(p, c); break;
+    default: break;
+  }
+}
+
+void paintFrameFace(QPainter& p, const forms::Control& frame, const QRect& r) {
+  p.fillRect(r, qColour(frame.backColor()));
+  if (frame.borderStyle() == 0) return;
+  const QFont font = qtFont(frame.font());
+  const QFontMetrics fm(font);
+  const QString caption = displayText(frame.caption());
+  const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+  const QColor shadow = qColour(forms::sys::ButtonShadow);
+  const QColor highlight = qColour(forms::sys::ButtonHighlight);
+  // The etched line: shadow, then highlight one pixel in.
+  const QRect outer(r.left(), r.top() + top, r.width() - 1, r.height() - top - 1);
+  p.save();
+  p.setPen(highlight);
+  p.drawRect(outer.translated(1, 1));
+  p.setPen(shadow);
+  p.drawRect(outer);
+  if (!caption.isEmpty()) {
+    const int textWidth = fm.horizontalAdvance(caption);
+    const QRect textBox(r.left() + 8, r.top(), std::min(textWidth + 4, std::max(0, r.width() - 12)), fm.height());
+    p.fillRect(textBox, qColour(frame.backColor()));
+    p.setFont(font);
+    p.setPen(qColour(frame.enabled() ? frame.foreColor() : forms::sys::GrayText));
+    p.drawText(textBox.adjusted(2, 0, 0, 0), static_cast<int>(Qt::AlignLeft | Qt::AlignTop), caption);
+  }
+  p.restore();
+}
+
+void paintPictureBoxFace(QPainter& p, const forms::Control& box, const QRect& r, double dpr) {
+  p.fillRect(r, qColour(box.backColor()));
+  QRect inner = r;
+  if (box.borderStyle() != 0) {
+    paintSunkenEdge(p, r);
+    inner = r.adjusted(kSunken, kSunken, -kSunken, -kSunken);
+  }
+  paintPictureIn(p, box.picture(), inner, false, dpr);
+}
+
+void paintWindowGround(QPainter& p, forms::Colour back, const std::string& picture, const QRect& client,
+                       const QRect& dirty, double dpr) {
+  p.fillRect(dirty, qColour(back));
+  if (picture.empty()) return;
+  const auto natural = naturalSize(picture);
+  if (!natural || !QRect(client.topLeft(), *natural).intersects(dirty)) return;
+  paintPictureIn(p, picture, client, false, dpr);
+}
+
+}  // namespace desktop

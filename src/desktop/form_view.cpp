@@ -1,0 +1,554 @@
+#include "desktop/form_view.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "desktop/colours.h"
+#include "desktop/control_paint.h"
+#include "desktop/cursors.h"
+#include "desktop/fonts.h"
+#include "desktop/geometry.h"
+#include "desktop/host.h"
+#include "desktop/picture_painter.h"
+#include "desktop/surface.h"
+#include "forms/form.h"
+
+namespace desktop {
+
+using forms::Control;
+using forms::Kind;
+using forms::Prop;
+
+namespace {
+
+constexpr std::uint32_t kAll = ~std::uint32_t{0};
+
+bool has(std::uint32_t bits, Prop p) { return (bits & forms::bit(p)) != 0; }
+
+// Captions stand as they are: an ampersand is shown, not taken as a mnemonic.
+QString literalCaption(const std::string& s) {
+  QString q = displayText(s);
+  q.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return q;
+}
+
+// Multi-line boxes hold CR LF line ends, as on the desktop.
+QString boxText(const std::string& s) { return displayText(s); }
+std::string runText(const QString& q) {
+  std::string s = q.toStdString();
+  std::string out;
+  out.reserve(s.size());
+  for (char ch : s) {
+    if (ch == '\n') out += "\r\n";
+    else out += ch;
+  }
+  return out;
+}
+
+Qt::Alignment boxAlign(forms::Align a) {
+  switch (a) {
+    case forms::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case forms::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case forms::Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A push button whose caption wraps at word boundaries within it, as the
+// desktop's buttons do with a long caption.
+class CaptionButton final : public QPushButton {
+ public:
+  explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
+  void setCaption(const QString& caption) {
+    caption_ = caption;
+    setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(contents, static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap), caption_);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+      p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  }
+
+ private:
+  QString caption_;
+};
+
+void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
+  QPalette pal = w->palette();
+  pal.setColor(ground, qColour(c.backColor()));
+  pal.setColor(text, qColour(c.foreColor()));
+  w->setPalette(pal);
+}
+
+}  // namespace
+
+// --- Surface ---------------------------------------------------------------
+
+Surface::Surface(FormView& view, Control* container, QWidget* parent)
+    : QWidget(parent), view_(view), container_(container), generation_(view.generation()) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+bool Surface::current() const { return view_.attached() && view_.generation() == generation_; }
+
+QPoint Surface::clientPoint(const QMouseEvent* e) const {
+  return mapTo(&view_, e->position().toPoint());
+}
+
+void Surface::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect dirty = e->rect();
+  if (!current()) {
+    p.fillRect(dirty, Qt::black);
+    return;
+  }
+  const double dpr = devicePixelRatioF();
+  const forms::Form& form = view_.form();
+  const std::vector<Control*>* children = &form.topLevel();
+  if (!container_) {
+    paintWindowGround(p, form.backColor(), form.picture(), rect(), dirty, dpr);
+  } else {
+    if (container_->kind() == Kind::Frame) paintFrameFace(p, *container_, rect());
+    else paintPictureBoxFace(p, *container_, rect(), dpr);
+    children = &container_->children();
+  }
+  for (const Control* c : *children) {
+    if (!forms::isGraphical(c->kind()) || !c->visible()) continue;
+    const QRect r = surfaceRect(*c);
+    if (!r.intersects(dirty)) continue;
+    paintGraphical(p, *c, r, dpr);
+  }
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !current()) return;
+  pressed_ = view_.hitAt(clientPoint(e));
+  pressing_ = true;
+}
+
+// Every press counts: a quick second click is a second Click.
+void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !pressing_) return;
+  pressing_ = false;
+  if (!current()) return;
+  const QPoint at = clientPoint(e);
+  if (!rect().contains(e->position().toPoint()) || view_.hitAt(at) != pressed_) return;
+  view_.clickAtPixel(at);
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+  if (!current()) return;
+  const Control* c = view_.hitAt(clientPoint(e));
+  const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
+  if (pointer == pointer_) return;
+  pointer_ = pointer;
+  if (pointer == forms::Pointer::Default) unsetCursor();
+  else setCursor(cursorFor(pointer));
+}
+
+// --- FormView --------------------------------------------------------------
+
+FormView::FormView(forms::Form& form, Host* host) : QWidget(nullptr), form_(&form), host_(host) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFocusPolicy(Qt::NoFocus);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+FormView::~FormView() = default;
+
+Host* FormView::liveHost() const { return attached_ && host_ && !host_->syncing() ? host_ : nullptr; }
+
+void FormView::detach() {
+  attached_ = false;
+  widgets_.clear();
+  controls_.clear();
+  painted_.clear();
+}
+
+void FormView::rebuild() {
+  if (!attached_) return;
+  if (root_) {
+    // The old controls' widgets go once this event is over; nothing they
+    // send reaches the run any more.
+    root_->hide();
+    root_->deleteLater();
+  }
+  widgets_.clear();
+  controls_.clear();
+  painted_.clear();
+  generation_ = form_->generation();
+  setFixedSize(px(form_->clientWidth()), px(form_->clientHeight()));
+  root_ = new Surface(*this, nullptr, this);
+  root_->setGeometry(0, 0, width(), height());
+  for (const auto& c : form_->controls()) createControl(*c);
+  // The widgets now hold the controls as they are.
+  for (const auto& c : form_->controls()) c->takeDirty();
+  (void)form_->takeDirtyControls();
+  (void)form_->takeWindowDirty();
+  applyWindow(true);
+  root_->show();
+}
+
+void FormView::applyWindow(bool force) {
+  if (form_->takeWindowDirty() || force) {
+    if (force || caption_ != form_->caption()) {
+      caption_ = form_->caption();
+      setWindowTitle(QString::fromStdString(caption_));
+    }
+    if (force || back_ != form_->backColor() || picture_ != form_->picture()) {
+      back_ = form_->backColor();
+      picture_ = form_->picture();
+      if (!picture_.empty()) {
+        if (const auto natural = naturalSize(picture_)) (void)pictureImage(picture_, *natural, devicePixelRatioF());
+      }
+      root_->update();
+    }
+  }
+}
+
+void FormView::applyChanges() {
+  if (!attached_ || !root_) return;
+  applyWindow(false);
+  for (Control* c : form_->takeDirtyControls()) {
+    const std::uint32_t bits = c->takeDirty();
+    if (bits) applyControl(*c, bits);
+  }
+}
+
+QWidget* FormView::surfaceOf(const Control& c) const {
+  if (c.container()) {
+    const auto it = widgets_.find(c.container());
+    if (it != widgets_.end()) return it->second;
+  }
+  return root_;
+}
+
+QWidget* FormView::widgetOf(const Control& c) const {
+  const auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+Control* FormView::controlOf(const QObject* o) const {
+  const auto it = controls_.find(o);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+// Pictures are rendered while the window is being mirrored, not while it
+// paints, since a picture may hold the miniature of another window.
+void FormView::warm(const Control& c) {
+  if (c.picture().empty() || !c.shown()) return;
+  const double dpr = devicePixelRatioF();
+  if (c.kind() == Kind::Image) {
+    QRect r = surfaceRect(c);
+    if (c.borderStyle() != 0) r.adjust(2, 2, -2, -2);
+    if (c.stretch()) {
+      (void)pictureImage(c.picture(), r.size(), dpr);
+      return;
+    }
+  }
+  if (const auto natural = naturalSize(c.picture())) (void)pictureImage(c.picture(), *natural, dpr);
+}
+
+void FormView::createControl(Control& c) {
+  if (c.kind() == Kind::Timer) return;
+  QWidget* parent = surfaceOf(c);
+  if (forms::isGraphical(c.kind())) {
+    painted_[&c] = surfaceRect(c);
+    warm(c);
+    return;
+  }
+  QWidget* w = makeWidget(c, parent);
+  widgets_[&c] = w;
+  controls_[w] = &c;
+  w->installEventFilter(this);
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
+    controls_[combo->lineEdit()] = &c;
+    combo->lineEdit()->installEventFilter(this);
+  }
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    controls_[edit->viewport()] = &c;
+    edit->viewport()->installEventFilter(this);
+  }
+  applyWidget(c, w, kAll);
+  warm(c);
+}
+
+QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
+  switch (c.kind()) {
+    case Kind::CommandButton: {
+      auto* b = new CaptionButton(parent);
+      b->setAutoDefault(false);
+      b->setFocusPolicy(Qt::StrongFocus);
+      QObject::connect(b, &QPushButton::clicked, this, [this, b] {
+        if (Control* ctl = controlOf(b); ctl && liveHost()) liveHost()->click(*ctl);
+      });
+      return b;
+    }
+    case Kind::TextBox: {
+      if (c.multiLine()) {
+        auto* e = new QPlainTextEdit(parent);
+        QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, e] {
+          Control* ctl = controlOf(e);
+          if (!ctl || !liveHost()) return;
+          const std::string now = runText(e->toPlainText());
+          if (now != ctl->text()) liveHost()->typeText(*ctl, now);
+        });
+        return e;
+      }
+      auto* e = new QLineEdit(parent);
+      QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
+        if (Control* ctl = controlOf(e); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
+      });
+      return e;
+    }
+    case Kind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      // Style 2 is a drop-down list; the others take typed text too.
+      combo->setEditable(c.style() != 2);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+        if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->pick(*ctl, index);
+      });
+      if (QLineEdit* line = combo->lineEdit()) {
+        QObject::connect(line, &QLineEdit::textEdited, this, [this, combo](const QString& text) {
+          if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
+        });
+      }
+      return combo;
+    }
+    case Kind::CheckBox: {
+      auto* check = new QCheckBox(parent);
+      check->setTristate(true);
+      check->setAutoFillBackground(true);
+      return check;
+    }
+    case Kind::Frame:
+    case Kind::PictureBox: return new Surface(*this, &c, parent);
+    default: break;
+  }
+  return new QWidget(parent);
+}
+
+void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
+  if (has(bits, Prop::Geometry)) w->setGeometry(surfaceRect(c));
+  if (has(bits, Prop::Enabled)) w->setEnabled(c.enabled());
+  if (has(bits, Prop::Font)) w->setFont(qtFont(c.font()));
+  if (has(bits, Prop::Pointer)) {
+    if (c.mousePointer() == forms::Pointer::Default) w->unsetCursor();
+    else w->setCursor(cursorFor(c.mousePointer()));
+  }
+  switch (c.kind()) {
+    case Kind::CommandButton: {
+      auto* b = static_cast<CaptionButton*>(w);
+      if (has(bits, Prop::Caption)) b->setCaption(displayText(c.caption()));
+      break;
+    }
+    case Kind::TextBox: {
+      if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (has(bits, Prop::Text)) {
+          const QString t = QString::fromStdString(c.text());
+          if (line->text() != t) line->setText(t);
+        }
+        if (has(bits, Prop::Colours)) setColours(line, c, QPalette::Base, QPalette::Text);
+        if (has(bits, Prop::Alignment)) line->setAlignment(boxAlign(c.alignment()));
+        if (has(bits, Prop::Border)) line->setFrame(c.borderStyle() != 0);
+        line->setReadOnly(c.locked());
+      } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        if (has(bits, Prop::Text) && runText(edit->toPlainText()) != c.text()) {
+          const QSignalBlocker quiet(edit);
+          edit->setPlainText(boxText(c.text()));
+          edit->moveCursor(QTextCursor::End);
+        }
+        if (has(bits, Prop::Colours)) setColours(edit, c, QPalette::Base, QPalette::Text);
+        if (has(bits, Prop::Border)) edit->setFrameShape(c.borderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+        edit->setReadOnly(c.locked());
+      }
+      break;
+    }
+    case Kind::ComboBox: {
+      auto* combo = static_cast<QComboBox*>(w);
+      const QSignalBlocker quiet(combo);
+      if (has(bits, Prop::List)) {
+        combo->clear();
+        for (const auto& item : c.list()) combo->addItem(QString::fromStdString(item));
+        combo->setCurrentIndex(c.listIndex());
+      }
+      if ((has(bits, Prop::Text) || has(bits, Prop::List)) && combo->isEditable()) {
+        const QString t = QString::fromStdString(c.text());
+        if (combo->currentText() != t) combo->setEditText(t);
+      }
+      if (has(bits, Prop::Colours)) setColours(combo, c, QPalette::Base, QPalette::Text);
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* check = static_cast<QCheckBox*>(w);
+      if (has(bits, Prop::Caption)) check->setText(literalCaption(c.caption()));
+      if (has(bits, Prop::Value))
+        check->setCheckState(c.value() == 1 ? Qt::Checked : c.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      if (has(bits, Prop::Colours)) setColours(check, c, QPalette::Window, QPalette::WindowText);
+      break;
+    }
+    case Kind::Frame:
+    case Kind::PictureBox:
+      if (bits != forms::bit(Prop::Focus)) w->update();
+      if (has(bits, Prop::Picture)) warm(c);
+      break;
+    default: break;
+  }
+  if (has(bits, Prop::Visible)) {
+    w->setVisible(c.visible());
+    // Pictures inside a container that comes into sight are rendered now.
+    if (c.visible() && forms::isContainer(c.kind()))
+      for (const Control* inner : c.children()) warm(*inner);
+  }
+}
+
+void FormView::applyControl(Control& c, std::uint32_t bits) {
+  if (c.kind() == Kind::Timer) return;
+  if (forms::isGraphical(c.kind())) {
+    if (bits == forms::bit(Prop::Focus)) return;
+    QWidget* surface = surfaceOf(c);
+    const QRect now = surfaceRect(c);
+    auto& before = painted_[&c];
+    surface->update(before.united(now));
+    before = now;
+    if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) warm(c);
+    return;
+  }
+  if (QWidget* w = widgetOf(c)) applyWidget(c, w, bits);
+}
+
+void FormView::syncFocus() {
+  if (!attached_ || !root_) return;
+  const Control* f = form_->focus();
+  QWidget* target = f ? widgetOf(*f) : nullptr;
+  if (!target) target = this;
+  QWidget* now = focusWidget();
+  if (now == target || (now && target != this && target->isAncestorOf(now))) return;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+forms::Control* FormView::hitAt(QPoint p) const {
+  if (!attached_) return nullptr;
+  return form_->hitTest(twipsAt(p.x()), twipsAt(p.y()));
+}
+
+void FormView::clickAtPixel(QPoint p) {
+  if (Host* h = liveHost()) h->clickAt(*form_, twipsAt(p.x()), twipsAt(p.y()));
+}
+
+QImage FormView::renderClient() {
+  const double dpr = devicePixelRatioF();
+  QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::black);
+  render(&img);
+  return img;
+}
+
+void FormView::closeEvent(QCloseEvent* e) {
+  // The close box is the run's Unload; the host takes the window away.
+  e->ignore();
+  if (Host* h = liveHost()) h->closeBox(*form_);
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+  if (!routeKey(nullptr, e)) QWidget::keyPressEvent(e);
+}
+
+bool FormView::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    if (Host* h = liveHost()) h->activated(*form_);
+  }
+  return QWidget::event(e);
+}
+
+bool FormView::routeKey(Control* focused, QKeyEvent* e) {
+  Host* h = liveHost();
+  if (!h) return false;
+  const bool pressable = focused && (focused->kind() == Kind::CommandButton || focused->kind() == Kind::CheckBox);
+  switch (e->key()) {
+    case Qt::Key_Tab:
+      h->pressKey(*form_, (e->modifiers() & Qt::ShiftModifier) ? forms::Key::BackTab : forms::Key::Tab);
+      return true;
+    case Qt::Key_Backtab: h->pressKey(*form_, forms::Key::BackTab); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focused && focused->kind() == Kind::TextBox && focused->multiLine()) return false;
+      // Held down, every repeat is one more press.
+      h->pressKey(*form_, forms::Key::Enter);
+      return true;
+    case Qt::Key_Space:
+      if (!pressable && focused) return false;  // a space typed into a box
+      if (!e->isAutoRepeat()) h->pressKey(*form_, forms::Key::Space);
+      return true;
+    case Qt::Key_Escape: h->pressKey(*form_, forms::Key::Escape); return true;
+    default: return false;
+  }
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+  Control* c = controlOf(watched);
+  if (!c || !attached_) return QWidget::eventFilter(watched, e);
+  switch (e->type()) {
+    case QEvent::KeyPress: return routeKey(c, static_cast<QKeyEvent*>(e));
+    case QEvent::KeyRelease: {
+      // A button's own click on a released space bar is the run's to give.
+      const auto* k = static_cast<QKeyEvent*>(e);
+      return k->key() == Qt::Key_Space && (c->kind() == Kind::CommandButton || c->kind() == Kind::CheckBox);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // A check box changes only as the run says.
+      return c->kind() == Kind::CheckBox && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    case QEvent::MouseButtonRelease: {
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton) return false;
+      auto* w = qobject_cast<QWidget*>(watched);
+      const bool inside = w && w->rect().contains(m->position().toPoint());
+      if (c->kind() == Kind::CheckBox) {
+        if (inside && liveHost()) liveHost()->click(*c);
+        return true;
+      }
+      if (c->kind() == Kind::TextBox && inside && liveHost()) liveHost()->click(*c);
+      return false;
+    }
+    case QEvent::FocusIn: {
+      const auto* f = static_cast<QFocusEvent*>(e);
+      if (f->reason() == Qt::MouseFocusReason && c->kind() == Kind::ComboBox && liveHost()) liveHost()->focus(*c);
+      return false;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace desktop

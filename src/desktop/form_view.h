@@ -1,0 +1,83 @@
+#pragma once
+// One window of the run on the desktop: a top-level widget whose surface
+// paints the graphical controls (labels, images, shapes, lines) in stacking
+// order, with the windowed controls as real widgets above them, nested in
+// their frames and picture boxes. It mirrors the window's controls and
+// hands the user's input to its host.
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <unordered_map>
+
+#include "forms/control.h"
+
+namespace forms {
+class Form;
+}
+
+namespace desktop {
+
+class Host;
+class Surface;
+
+class FormView final : public QWidget {
+ public:
+  // Without a host the view only shows the window (miniatures).
+  FormView(forms::Form& form, Host* host);
+  ~FormView() override;
+
+  forms::Form& form() const { return *form_; }
+  std::uint64_t generation() const { return generation_; }
+  bool attached() const { return attached_; }
+
+  // Builds every control afresh from the window as it stands.
+  void rebuild();
+  // Mirrors what changed since the last call.
+  void applyChanges();
+  // The window has been unloaded: nothing of it is touched any more.
+  void detach();
+  // Puts the keyboard focus where the run has it.
+  void syncFocus();
+
+  QWidget* widgetOf(const forms::Control& c) const;
+  Surface* surface() const { return root_; }
+  // The client area as painted now, at the device pixel ratio.
+  QImage renderClient();
+
+  // Input from the surfaces, in client pixels.
+  forms::Control* hitAt(QPoint clientPixel) const;
+  void clickAtPixel(QPoint clientPixel);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void createControl(forms::Control& c);
+  QWidget* makeWidget(forms::Control& c, QWidget* parent);
+  void applyWindow(bool force);
+  void applyControl(forms::Control& c, std::uint32_t bits);
+  void applyWidget(forms::Control& c, QWidget* w, std::uint32_t bits);
+  void warm(const forms::Control& c);
+  QWidget* surfaceOf(const forms::Control& graphical) const;
+  forms::Control* controlOf(const QObject* o) const;
+  bool routeKey(forms::Control* focused, QKeyEvent* e);
+  Host* liveHost() const;
+
+  forms::Form* form_;
+  Host* host_;
+  std::uint64_t generation_ = 0;
+  bool attached_ = true;
+  Surface* root_ = nullptr;
+  std::unordered_map<const forms::Control*, QWidget*> widgets_;
+  std::unordered_map<const QObject*, forms::Control*> controls_;
+  std::unordered_map<const forms::Control*, QRect> painted_;  // graphical controls' last boxes
+  std::string caption_;
+  forms::Colour back_ = 0;
+  std::string picture_;
+};
+
+}  // namespace desktop

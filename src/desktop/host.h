@@ -1,0 +1,78 @@
+#pragma once
+// The desktop host of a run: one top-level window per loaded window, kept in
+// step with the run after every entry into it (click, key, edit, timer,
+// close). Windows whose load count changed are built afresh; otherwise only
+// the controls that changed are mirrored. The run's order of the windows on
+// the screen is the desktop's.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/run.h"
+
+namespace desktop {
+
+class FormView;
+
+class Host {
+ public:
+  explicit Host(forms::Run& run);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  forms::Run& run() const { return *run_; }
+
+  // Start-up, and a window shown directly after it.
+  void start(std::string_view startup = "Form1");
+  void open(std::string_view window);
+
+  // The user's actions; each is one turn of the run, then a sync.
+  void clickAt(forms::Form& form, double xTwips, double yTwips);
+  void click(forms::Control& c);
+  void typeText(forms::Control& box, std::string text);
+  void pick(forms::Control& combo, int listIndex);
+  void pressKey(forms::Form& form, forms::Key key);
+  void closeBox(forms::Form& form);
+  // The user put the focus in a control, or brought a window to the front.
+  void focus(forms::Control& c);
+  void activated(forms::Form& form);
+
+  // Mirrors the run: windows, controls, order, focus, the next timer.
+  void sync();
+  bool syncing() const { return syncing_; }
+
+  FormView* view(const forms::Form& form) const;
+  FormView* view(std::string_view window) const;
+  FormView* front() const;
+
+  // Called once when the run ends (no window left).
+  void onEnded(std::function<void()> fn) { onEnded_ = std::move(fn); }
+
+ private:
+  template <class Fn>
+  void enter(Fn&& fn);
+  void restack();
+  void retire(FormView* v);
+  void armTimer();
+  void timerDue();
+  void place(FormView& v);
+
+  forms::Run* run_;
+  std::map<const forms::Form*, FormView*> views_;
+  std::vector<QPointer<FormView>> retired_;
+  QTimer timer_;
+  QElapsedTimer sinceRestack_;
+  std::uint64_t revision_ = ~std::uint64_t{0};
+  std::function<void()> onEnded_;
+  bool syncing_ = false;
+  bool endedTold_ = false;
+};
+
+}  // namespace desktop

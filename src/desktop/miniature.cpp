@@ -1,0 +1,48 @@
+// Miniatures of windows for the posters: the window opened in a scratch run
+// of its own, on virtual time, with no services, and painted once.
+
+#include <QDir>
+#include <map>
+#include <memory>
+
+#include "desktop/form_view.h"
+#include "desktop/picture_painter.h"
+#include "forms/run.h"
+
+namespace desktop {
+
+QImage windowMiniature(const std::string& window) {
+  static std::map<std::string, QImage> shots;
+  // A miniature holds no miniatures of its own: a window whose pictures
+  // show itself would never end.
+  static bool taking = false;
+  if (taking) return {};
+  if (const auto it = shots.find(window); it != shots.end()) return it->second;
+  const forms::Registry& registry = miniatureRegistry();
+  if (!registry.contains(window)) return {};
+  taking = true;
+  QImage shot;
+  try {
+    forms::VirtualClock clock;
+    forms::RunServices services;
+    services.clock = &clock;
+    // A folder that is not there: the window shows its design, not the
+    // user's data.
+    services.dataDir = QDir::temp().filePath(QStringLiteral("girolandia-miniature-none")).toStdString();
+    forms::Run run(registry, std::move(services));
+    run.showDirect(window);
+    if (forms::Form* f = run.instance(window); f && f->isLoaded()) {
+      auto view = std::make_unique<FormView>(*f, nullptr);
+      view->setAttribute(Qt::WA_DontShowOnScreen);
+      view->rebuild();
+      shot = view->renderClient();
+    }
+  } catch (const std::exception&) {
+    shot = QImage();
+  }
+  taking = false;
+  shots.emplace(window, shot);
+  return shot;
+}
+
+}  // namespace desktop

@@ -1,0 +1,446 @@
+#include "desktop/picture_painter.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QList>
+#include <QRadialGradient>
+#include <QSvgRenderer>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "desktop/svg_path.h"
+#include "pictures/catalogue.h"
+#include "windows.h"
+
+namespace desktop {
+
+namespace {
+
+using namespace pictures;
+
+QRectF rectOf(const Box& b) { return QRectF(b.x, b.y, b.w, b.h); }
+
+QBrush brushOf(const Fill& f, const QRectF& box) {
+  const QColor from = qColour(f.from);
+  if (!f.to || f.direction == Fill::Direction::None) return QBrush(from);
+  const QColor to = qColour(*f.to);
+  switch (f.direction) {
+    case Fill::Direction::Radial: {
+      QRadialGradient g(box.center(), std::max(box.width(), box.height()) / 2);
+      g.setColorAt(0, from);
+      g.setColorAt(1, to);
+      return QBrush(g);
+    }
+    case Fill::Direction::Right: {
+      QLinearGradient g(box.topLeft(), box.topRight());
+      g.setColorAt(0, from);
+      g.setColorAt(1, to);
+      return QBrush(g);
+    }
+    case Fill::Direction::DownRight: {
+      QLinearGradient g(box.topLeft(), box.bottomRight());
+      g.setColorAt(0, from);
+      g.setColorAt(1, to);
+      return QBrush(g);
+    }
+    case Fill::Direction::Down:
+    case Fill::Direction::None: break;
+  }
+  QLinearGradient g(box.topLeft(), box.bottomLeft());
+  g.setColorAt(0, from);
+  g.setColorAt(1, to);
+  return QBrush(g);
+}
+
+QPen penOf(const std::optional<Stroke>& s) {
+  if (!s || s->width <= 0) return Qt::NoPen;
+  QPen pen(qColour(s->colour), s->width);
+  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(Qt::RoundCap);
+  return pen;
+}
+
+// Fill, then stroke, one shape.
+template <class DrawFn>
+void fillAndStroke(QPainter& p, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke,
+                   const QRectF& box, DrawFn draw) {
+  if (fill) {
+    p.save();
+    p.setOpacity(p.opacity() * std::clamp(fill->opacity, 0.0, 1.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(brushOf(*fill, box));
+    draw();
+    p.restore();
+  }
+  if (stroke && stroke->width > 0) {
+    p.save();
+    p.setPen(penOf(stroke));
+    p.setBrush(Qt::NoBrush);
+    draw();
+    p.restore();
+  }
+}
+
+// Pictograms, read once from the resources compiled into the program.
+QSvgRenderer* iconRenderer(const std::string& name) {
+  static std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
+  auto it = renderers.find(name);
+  if (it == renderers.end()) {
+    const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
+    std::unique_ptr<QSvgRenderer> r;
+    if (QFile::exists(file)) r = std::make_unique<QSvgRenderer>(file);
+    if (r && !r->isValid()) r.reset();
+    it = renderers.emplace(name, std::move(r)).first;
+  }
+  return it->second.get();
+}
+
+void paintIcon(QPainter& p, const Icon& icon) {
+  QSvgRenderer* r = iconRenderer(icon.name);
+  if (!r || icon.box.w <= 0 || icon.box.h <= 0) return;
+  QSizeF natural = r->viewBoxF().size();
+  if (natural.isEmpty()) natural = QSizeF(r->defaultSize());
+  if (natural.isEmpty()) return;
+  const double fit = std::min(icon.box.w / natural.width(), icon.box.h / natural.height());
+  const QSizeF size = natural * fit;
+  const QRectF target(icon.box.x + (icon.box.w - size.width()) / 2, icon.box.y + (icon.box.h - size.height()) / 2,
+                      size.width(), size.height());
+  // Rendered at the device's resolution, then tinted: the icons are black
+  // on a transparent ground.
+  const QTransform& t = p.worldTransform();
+  const double sx = std::hypot(t.m11(), t.m12());
+  const double sy = std::hypot(t.m21(), t.m22());
+  const int w = std::clamp(static_cast<int>(std::ceil(size.width() * sx)), 1, 4096);
+  const int h = std::clamp(static_cast<int>(std::ceil(size.height() * sy)), 1, 4096);
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter ip(&img);
+    ip.setRenderHint(QPainter::Antialiasing);
+    r->render(&ip, QRectF(0, 0, w, h));
+    ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ip.fillRect(QRect(0, 0, w, h), qColour(icon.colour));
+  }
+  p.save();
+  p.setOpacity(p.opacity() * std::clamp(icon.opacity, 0.0, 1.0));
+  if (icon.rotation != 0) {
+    const QPointF c = target.center();
+    p.translate(c);
+    p.rotate(icon.rotation);
+    p.translate(-c);
+  }
+  p.drawImage(target, img);
+  p.restore();
+}
+
+void paintPath(QPainter& p, const Path& e) {
+  if (e.viewBox.w <= 0 || e.viewBox.h <= 0) return;
+  QTransform t;
+  t.translate(e.box.x, e.box.y);
+  t.scale(e.box.w / e.viewBox.w, e.box.h / e.viewBox.h);
+  t.translate(-e.viewBox.x, -e.viewBox.y);
+  const QPainterPath path = t.map(parseSvgPath(e.data));
+  fillAndStroke(p, e.fill, e.stroke, rectOf(e.box), [&] { p.drawPath(path); });
+}
+
+void paintChecker(QPainter& p, const Checker& c) {
+  if (c.cell <= 0) return;
+  p.save();
+  p.setClipRect(rectOf(c.box), Qt::IntersectClip);
+  p.setPen(Qt::NoPen);
+  const QColor a = qColour(c.a), b = qColour(c.b);
+  const int cols = static_cast<int>(std::ceil(c.box.w / c.cell));
+  const int rows = static_cast<int>(std::ceil(c.box.h / c.cell));
+  for (int row = 0; row < rows && row < 2000; ++row)
+    for (int col = 0; col < cols && col < 2000; ++col)
+      p.fillRect(QRectF(c.box.x + col * c.cell, c.box.y + row * c.cell, c.cell, c.cell), (row + col) % 2 ? b : a);
+  p.restore();
+}
+
+// A text block laid out at one scale of its fonts.
+struct BlockLayout {
+  std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+  double height = 0;
+  double widest = 0;
+};
+
+Qt::Alignment qtAlign(HAlign a) {
+  switch (a) {
+    case HAlign::Centre: return Qt::AlignHCenter;
+    case HAlign::Right: return Qt::AlignRight;
+    case HAlign::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+BlockLayout layoutBlock(const TextBlock& block, double scale) {
+  BlockLayout out;
+  double y = 0;
+  for (const Paragraph& para : block.paragraphs) {
+    y += para.spaceBefore * scale;
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    std::vector<std::pair<int, double>> sizes;  // start of each span, its size
+    for (const Span& s : para.spans) {
+      QString chunk = QString::fromStdString(s.text);
+      chunk.replace(QLatin1Char('\n'), QChar::LineSeparator);
+      QTextLayout::FormatRange fr;
+      fr.start = static_cast<int>(text.size());
+      fr.length = static_cast<int>(chunk.size());
+      fr.format.setFont(qtFont(s.style, scale));
+      fr.format.setForeground(qColour(s.style.colour));
+      formats.append(fr);
+      sizes.emplace_back(fr.start, s.style.size * scale);
+      text += chunk;
+    }
+    const QFont base = para.spans.empty() ? qtFont(TextStyle{}, scale) : qtFont(para.spans.front().style, scale);
+    auto layout = std::make_unique<QTextLayout>(text, base, &textDevice());
+    layout->setFormats(formats);
+    QTextOption option(qtAlign(para.align));
+    option.setWrapMode(QTextOption::WordWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    double emptyLine = para.spans.empty() ? TextStyle{}.size * scale : para.spans.front().style.size * scale;
+    bool anyLine = false;
+    while (true) {
+      QTextLine line = layout->createLine();
+      if (!line.isValid()) break;
+      anyLine = true;
+      line.setLineWidth(block.box.w);
+      // The line is as tall as its largest letters allow, the natural line
+      // centred in it.
+      double largest = 0;
+      const int from = line.textStart(), to = from + std::max(1, line.textLength());
+      for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const int start = sizes[i].first;
+        const int end = i + 1 < sizes.size() ? sizes[i + 1].first : static_cast<int>(text.size());
+        if (start < to && end > from) largest = std::max(largest, sizes[i].second);
+      }
+      if (largest <= 0) largest = emptyLine;
+      const double lineHeight = std::max(line.height(), para.lineHeight * largest);
+      line.setPosition(QPointF(0, y + (lineHeight - line.height()) / 2));
+      out.widest = std::max(out.widest, line.naturalTextWidth());
+      y += lineHeight;
+    }
+    layout->endLayout();
+    if (!anyLine || text.isEmpty()) y += anyLine ? 0 : para.lineHeight * emptyLine;
+    out.paragraphs.push_back(std::move(layout));
+  }
+  out.height = y;
+  return out;
+}
+
+void paintText(QPainter& p, const TextBlock& block) {
+  if (block.box.w <= 0 || block.paragraphs.empty()) return;
+  const auto fits = [&](const BlockLayout& l) {
+    return l.height <= block.box.h + 0.5 && l.widest <= block.box.w + 0.5;
+  };
+  BlockLayout layout = layoutBlock(block, 1.0);
+  if (block.shrinkToFit && !fits(layout)) {
+    // Scaled down evenly: the largest scale at which the text fits.
+    double lo = 0.05, hi = 1.0;
+    BlockLayout best = layoutBlock(block, lo);
+    for (int i = 0; i < 12; ++i) {
+      const double mid = (lo + hi) / 2;
+      BlockLayout l = layoutBlock(block, mid);
+      if (fits(l)) {
+        lo = mid;
+        best = std::move(l);
+      } else {
+        hi = mid;
+      }
+    }
+    layout = std::move(best);
+  }
+  double top = block.box.y;
+  switch (block.valign) {
+    case VAlign::Middle: top += (block.box.h - layout.height) / 2; break;
+    case VAlign::Bottom: top += block.box.h - layout.height; break;
+    case VAlign::Top: break;
+  }
+  p.save();
+  for (const auto& l : layout.paragraphs) l->draw(&p, QPointF(block.box.x, top));
+  p.restore();
+}
+
+int& nesting() {
+  static int depth = 0;
+  return depth;
+}
+
+void paintElement(QPainter& p, const Element& element);
+
+void paintElements(QPainter& p, const Picture& pic) {
+  p.fillRect(QRectF(0, 0, pic.width, pic.height), qColour(pic.ground));
+  for (const Element& e : pic.elements) paintElement(p, e);
+}
+
+void paintElement(QPainter& p, const Element& element) {
+  std::visit(
+      [&](const auto& e) {
+        using T = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<T, Rectangle>) {
+          const QRectF r = rectOf(e.box);
+          fillAndStroke(p, e.fill, e.stroke, r, [&] {
+            if (e.radius > 0) p.drawRoundedRect(r, e.radius, e.radius);
+            else p.drawRect(r);
+          });
+        } else if constexpr (std::is_same_v<T, Ellipse>) {
+          const QRectF r = rectOf(e.box);
+          fillAndStroke(p, e.fill, e.stroke, r, [&] { p.drawEllipse(r); });
+        } else if constexpr (std::is_same_v<T, Polygon>) {
+          QPolygonF poly;
+          for (const Point& pt : e.points) poly << QPointF(pt.x, pt.y);
+          fillAndStroke(p, e.fill, e.stroke, poly.boundingRect(), [&] { p.drawPolygon(poly); });
+        } else if constexpr (std::is_same_v<T, Line>) {
+          p.save();
+          p.setPen(penOf(e.stroke));
+          p.drawLine(QPointF(e.from.x, e.from.y), QPointF(e.to.x, e.to.y));
+          p.restore();
+        } else if constexpr (std::is_same_v<T, Path>) {
+          paintPath(p, e);
+        } else if constexpr (std::is_same_v<T, Icon>) {
+          paintIcon(p, e);
+        } else if constexpr (std::is_same_v<T, Checker>) {
+          paintChecker(p, e);
+        } else if constexpr (std::is_same_v<T, TextBlock>) {
+          paintText(p, e);
+        } else if constexpr (std::is_same_v<T, Nested>) {
+          // A picture that holds itself, at any depth, stops there.
+          if (nesting() >= 8) return;
+          if (const Picture* inner = catalogue().find(e.picture)) {
+            ++nesting();
+            paintPicture(p, *inner, rectOf(e.box));
+            --nesting();
+          }
+        } else if constexpr (std::is_same_v<T, WindowShot>) {
+          const QImage shot = windowMiniature(e.window);
+          if (shot.isNull()) return;
+          p.save();
+          p.setRenderHint(QPainter::SmoothPixmapTransform);
+          p.drawImage(rectOf(e.box), shot);
+          p.restore();
+        }
+      },
+      element);
+}
+
+// Rendered pictures by id and device size, the least recently used dropped
+// first once they hold more than the budget.
+class ImageCache {
+ public:
+  QImage* find(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second);
+    return &it->second->second;
+  }
+  void put(const std::string& key, QImage img) {
+    bytes_ += img.sizeInBytes();
+    order_.emplace_front(key, std::move(img));
+    index_[key] = order_.begin();
+    while (bytes_ > kBudget && order_.size() > 1) {
+      bytes_ -= order_.back().second.sizeInBytes();
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+  }
+  void clear() {
+    order_.clear();
+    index_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  static constexpr qsizetype kBudget = qsizetype{384} * 1024 * 1024;
+  std::list<std::pair<std::string, QImage>> order_;
+  std::unordered_map<std::string, std::list<std::pair<std::string, QImage>>::iterator> index_;
+  qsizetype bytes_ = 0;
+};
+
+ImageCache& imageCache() {
+  static ImageCache cache;
+  return cache;
+}
+
+const forms::Registry*& registryOverride() {
+  static const forms::Registry* r = nullptr;
+  return r;
+}
+
+}  // namespace
+
+void paintPicture(QPainter& p, const Picture& picture, const QRectF& target) {
+  if (picture.width <= 0 || picture.height <= 0 || target.isEmpty()) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.translate(target.topLeft());
+  p.scale(target.width() / picture.width, target.height() / picture.height);
+  p.setClipRect(QRectF(0, 0, picture.width, picture.height), Qt::IntersectClip);
+  paintElements(p, picture);
+  p.restore();
+}
+
+QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
+  if (id.empty() || size.isEmpty()) return {};
+  const Picture* pic = catalogue().find(id);
+  if (!pic) return {};
+  const double dpr = std::max(1.0, devicePixelRatio);
+  const QSize device(std::max(1, static_cast<int>(std::lround(size.width() * dpr))),
+                     std::max(1, static_cast<int>(std::lround(size.height() * dpr))));
+  if (device.width() > 8192 || device.height() > 8192) return {};
+  const std::string key = std::string(id) + '@' + std::to_string(device.width()) + 'x' +
+                          std::to_string(device.height());
+  if (QImage* hit = imageCache().find(key)) return *hit;
+  QImage img(device, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    paintPicture(p, *pic, QRectF(0, 0, device.width(), device.height()));
+  }
+  img.setDevicePixelRatio(dpr);
+  imageCache().put(key, img);
+  return img;
+}
+
+std::optional<QSize> naturalSize(std::string_view id) {
+  const Picture* pic = catalogue().find(id);
+  if (!pic) return std::nullopt;
+  return QSize(pic->width, pic->height);
+}
+
+void clearPictureCache() { imageCache().clear(); }
+
+void setMiniatureRegistry(const forms::Registry* registry) { registryOverride() = registry; }
+
+const forms::Registry& miniatureRegistry() {
+  if (registryOverride()) return *registryOverride();
+  static const forms::Registry all = [] {
+    forms::Registry r;
+    girolandia::registerAllWindows(r);
+    return r;
+  }();
+  return all;
+}
+
+QPaintDevice& textDevice() {
+  static QImage device = [] {
+    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(3780);  // 96 dpi
+    img.setDotsPerMeterY(3780);
+    return img;
+  }();
+  return device;
+}
+
+}  // namespace desktop

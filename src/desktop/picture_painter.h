@@ -1,0 +1,43 @@
+#pragma once
+// Paints the catalogue's pictures: every element kind, at any size, the
+// picture's natural size mapped onto the target. A picture that is not in
+// the catalogue paints nothing.
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pictures/picture.h"
+
+namespace forms {
+class Registry;
+}
+
+namespace desktop {
+
+// The picture stretched into target.
+void paintPicture(QPainter& p, const pictures::Picture& picture, const QRectF& target);
+
+// The picture of that id at a size in logical pixels, rendered once at the
+// device pixel ratio and kept; a null image when the id is not there.
+QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio = 1.0);
+std::optional<QSize> naturalSize(std::string_view id);
+void clearPictureCache();
+
+// The windows the miniatures are taken from; by default every window of
+// the program.
+void setMiniatureRegistry(const forms::Registry* registry);
+const forms::Registry& miniatureRegistry();
+
+// A window as its design shows it right after it opens, at its client size;
+// taken in a scratch run and kept. Null when there is no such window.
+QImage windowMiniature(const std::string& window);
+
+// The layout device for picture text: 96 dots per inch, whatever the screen.
+QPaintDevice& textDevice();
+
+}  // namespace desktop

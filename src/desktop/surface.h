@@ -1,0 +1,41 @@
+#pragma once
+// The painted face of a window or of a frame or picture box: its ground,
+// then its graphical controls in stacking order. Clicks on it go through
+// the run's hit test.
+
+#include <QWidget>
+#include <cstdint>
+
+#include "forms/control.h"
+
+namespace desktop {
+
+class FormView;
+
+class Surface final : public QWidget {
+ public:
+  // container: the frame or picture box; null for the window's client area.
+  Surface(FormView& view, forms::Control* container, QWidget* parent);
+  forms::Control* container() const { return container_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  bool current() const;
+  QPoint clientPoint(const QMouseEvent* e) const;
+
+  FormView& view_;
+  forms::Control* container_;
+  std::uint64_t generation_;
+  // The control a press landed on; a release on the same one is a click.
+  const forms::Control* pressed_ = nullptr;
+  bool pressing_ = false;
+  forms::Pointer pointer_ = forms::Pointer::Default;
+};
+
+}  // namespace desktop

@@ -5,6 +5,7 @@
 #include "betting/betting_vars.h"
 #include "forms/run.h"
 #include "forms/variables.h"
+#include "games/cards/cards_vars.h"
 #include "games/symbol_hunt/symbol_hunt_vars.h"
 #include "markets/stock/stock_vars.h"
 
@@ -12,11 +13,13 @@ namespace common {
 
 struct Modulo1 : markets::stock::StockVars,
                  games::symbol_hunt::SymbolHuntVars,
+                 games::cards::CardBetVars,
                  betting::BettingVars {
   forms::VarTable table() const {
     forms::VarTable t;
     markets::stock::StockVars::describe(t);
     games::symbol_hunt::SymbolHuntVars::describe(t);
+    games::cards::CardBetVars::describe(t);
     betting::BettingVars::describe(t);
     return t;
   }

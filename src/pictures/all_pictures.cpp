@@ -1,6 +1,7 @@
 #include "pictures/all_pictures.h"
 
 #include "betting/pictures.h"
+#include "games/cards/pictures.h"
 #include "games/symbol_hunt/pictures.h"
 #include "shell/shell_pictures.h"
 
@@ -10,6 +11,7 @@ void addAllPictures(Catalogue& c) {
   shell::addShellPictures(c);
   betting::addBettingPictures(c);
   games::symbol_hunt::addSymbolHuntPictures(c);
+  games::cards::addCardPictures(c);
 }
 
 }  // namespace pictures

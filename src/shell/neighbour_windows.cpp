@@ -16,7 +16,7 @@ namespace shell {
 
 namespace {
 
-enum class Back { Hide, Unload, Replace, ReplaceUnloadingFirst };
+enum class Back { Replace, ReplaceUnloadingFirst };
 
 struct WayBack {
   const char* button;
@@ -55,11 +55,6 @@ class NeighbourWindow : public forms::Form {
  private:
   void leave(const WayBack& w) {
     switch (w.how) {
-      case Back::Hide:  // the memory boards show their menu, then hide
-        run().form(w.to).Show();
-        Hide();
-        break;
-      case Back::Unload: Unload(); break;
       case Back::Replace: common::replace(*this, w.to); break;
       case Back::ReplaceUnloadingFirst: common::replaceUnloadingFirst(*this, w.to); break;
     }
@@ -84,25 +79,11 @@ std::string portfolioCaption(std::int16_t mode) {
 std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours() {
   constexpr forms::Colour face = forms::sys::ButtonFace;
   return {
-      {{"Form2", "MEMO CARTE 24", 14520, 10000, 0x00000000,
-        {{"Command4", "Menu iniziale", "Form12", Back::Hide}}}, {}},
-      {{"Form6", "Form6", 14520, 10000, 0x00000000, {{"Command4", "Menu iniziale", "Form12", Back::Hide}}}, {}},
-      {{"Form16", "Istruzioni  Memo Carte", 9000, 6000, 0x00000000,
-        {{"Command1", "Nascondi istruzioni", "", Back::Unload}}}, {}},
-      {{"Form4", "VIDIDA DI ZAZORID", 14430, 10740, 0x00000000, {}}, {}},
-      {{"Form24", "TOTOCALCIO", 12000, 9000, face,
-        {{"Command6", "Torna al menu principale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
-      {{"Form31", " NUOVO TOTOGOL", 12000, 9000, face,
-        {{"Command6", "Torna al menu principale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form39", "BORSA VALORI", 12000, 9000, face,
         {{"Command6", "Torna al menu", "Form61", Back::ReplaceUnloadingFirst}}},
        [](forms::Form& f) { f.setCaption(portfolioCaption(common::modulo1(f.run()).PortfolioMode)); }},
       {{"Form48", "VAZOV", 14145, 8205, 0x00404000,
         {{"Command2", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
-      {{"Form52", "DEVUVIZE RE RO!", 12000, 9600, face,
-        {{"Command10", "Torna al menu iniziale", "Form13", Back::ReplaceUnloadingFirst},
-         {"Command7", "Torna al Menu Principale", "Form13", Back::ReplaceUnloadingFirst}}},
-       [](forms::Form& f) { f.run().reseedFromClock(); }},
       {{"Form54", "Sudoku", 12000, 8400, face, {{"Command11", "Menu ", "Form11", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form58", "\"CARPE DIEM\"", 12000, 9000, face,
         {{"Command3", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/picture.h"
+#include "pictures/build.h"
 
 namespace betting {
 
@@ -24,127 +24,74 @@ constexpr Colour kTotocalcioBlue = 0x00C00000;
 constexpr Colour kTotogolGreen = 0x00008000;
 constexpr Colour kTotipMagenta = 0x00A000A0;
 
-Fill solid(Colour c) {
-  Fill f;
-  f.from = c;
-  return f;
-}
-
-TextStyle body(double size = 15) {
-  TextStyle s;
-  s.size = size;
-  s.colour = kInk;
-  return s;
-}
-
-TextStyle strong(double size = 15) {
-  TextStyle s = body(size);
-  s.bold = true;
-  return s;
-}
-
-TextStyle title(Colour colour) {
-  TextStyle s;
-  s.family = Family::Heavy;
-  s.size = 24;
-  s.bold = true;
-  s.colour = colour;
-  return s;
-}
-
-Picture page(const char* id, int width, int height) {
-  Picture p;
-  p.id = id;
-  p.width = width;
-  p.height = height;
-  p.ground = kWhite;
-  return p;
-}
+// Dark text on the page, plain or bold.
+TextStyle body(double size, Colour colour = kInk) { return style(Family::Sans, size, colour); }
+TextStyle strong(double size, Colour colour = kInk) { return style(Family::Sans, size, colour, true); }
 
 void heading(Picture& p, const std::string& text, Colour colour) {
-  TextBlock t;
-  t.box = {20, 12, static_cast<double>(p.width) - 40, 34};
-  t.paragraphs.push_back(paragraph(text, title(colour), HAlign::Centre));
-  p.elements.emplace_back(t);
-  p.elements.emplace_back(Line{{20, 50}, {static_cast<double>(p.width) - 20, 50}, {colour, 2}});
+  const double width = p.width;
+  p.elements.emplace_back(block({20, 12, width - 40, 34},
+                                {paragraph(text, style(Family::Heavy, 24, colour, true), HAlign::Centre)},
+                                VAlign::Top));
+  p.elements.emplace_back(Line{{20, 50}, {width - 20, 50}, {colour, 2}});
 }
 
 // Paragraphs of body text, a little space between them.
-void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size = 15) {
-  TextBlock t;
-  t.box = box;
-  bool first = true;
-  for (const std::string& s : paragraphs) {
-    t.paragraphs.push_back(paragraph(s, body(size), HAlign::Left, first ? 0 : 8));
-    first = false;
-  }
-  p.elements.emplace_back(t);
+void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
+  std::vector<Paragraph> out;
+  for (const std::string& s : paragraphs) out.push_back(paragraph(s, body(size), HAlign::Left, out.empty() ? 0 : 8));
+  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
 }
 
-void caption(Picture& p, Box box, const std::string& s, const TextStyle& style, HAlign align = HAlign::Centre) {
-  TextBlock t;
-  t.box = box;
-  t.valign = VAlign::Middle;
-  t.paragraphs.push_back(paragraph(s, style, align));
-  p.elements.emplace_back(t);
+void caption(Picture& p, Box box, const std::string& s, const TextStyle& look, HAlign align = HAlign::Centre) {
+  p.elements.emplace_back(block(box, {paragraph(s, look, align)}));
 }
 
 // A bordered cell or box with its caption.
-void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& style) {
-  p.elements.emplace_back(Rectangle{box, solid(fill), Stroke{kInk, 1}, 0});
-  caption(p, box, s, style);
+void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& look) {
+  p.elements.emplace_back(rect(box, solid(fill), Stroke{kInk, 1}));
+  caption(p, box, s, look);
 }
 
-TextStyle cellText(double size = 11, Colour colour = kInk) {
-  TextStyle s = strong(size);
-  s.colour = colour;
-  return s;
-}
+// How a tool draws its filter columns: its signs, the character that marks
+// each one in a column's marks, and the colours and widths of its window.
+struct ColumnLook {
+  std::vector<const char*> signs;
+  const char* keys;
+  double cellWidth;
+  Colour numbers, marked;
+  const char* minCaption;
+  double maxLeft;  // of the max caption; its box follows 28 further
+};
 
-// A TOTOCALCIO filter column as the window shows it: 14 rows of "1", "X",
-// "2", the marked signs green, with its min. and max boxes under it. marks
-// holds, per match, the signs marked ("1X", "2", "").
-void totocalcioColumn(Picture& p, double x, double y, const std::vector<std::string>& marks, const std::string& min,
-                      const std::string& max, const std::string& label = "") {
-  constexpr double w = 24, h = 15, pitch = 17;
+// TOTOCALCIO's "1", "X", "2", the marked signs green: marks holds, per
+// match, the signs marked ("1X", "2", "").
+const ColumnLook kTotocalcioColumn{{"1", "X", "2"}, "1X2", 24, kTotocalcioBlue, kGreen, "min.", 60};
+// The earlier TOTOGOL tool's goal classes, the marked ones pink: marks holds
+// one character a class, '0' for "01", '2', '3', '4' for "4+".
+const ColumnLook kOldTotogolColumn{{"01", "2", "3", "4+"}, "0234", 26, kTotogolGreen, kPink, "min", 64};
+
+// A filter column as the window shows it: 14 rows of the signs, with its
+// min. and max boxes under it.
+void filterColumn(Picture& p, const ColumnLook& look, double x, double y, const std::vector<std::string>& marks,
+                  const std::string& min, const std::string& max, const std::string& label = "") {
+  constexpr double h = 15, pitch = 17;
+  const double w = look.cellWidth;
   if (!label.empty()) caption(p, {x, y - 24, 110, 20}, label, strong(16));
-  static const char* kSigns[] = {"1", "X", "2"};
   for (std::size_t m = 0; m < 14; ++m) {
     const double top = y + pitch * static_cast<double>(m);
-    caption(p, {x, top, 22, h}, std::to_string(m + 1), cellText(10, kTotocalcioBlue));
-    for (int s = 0; s < 3; ++s) {
-      const bool on = m < marks.size() && marks[m].find(kSigns[s]) != std::string::npos;
-      cell(p, {x + 26 + (w + 4) * s, top, w, h}, kSigns[s], on ? kGreen : kGrey, cellText(10));
+    caption(p, {x, top, 22, h}, std::to_string(m + 1), strong(10, look.numbers));
+    for (std::size_t k = 0; k < look.signs.size(); ++k) {
+      const bool on = m < marks.size() && marks[m].find(look.keys[k]) != std::string::npos;
+      cell(p, {x + 26 + (w + 4) * static_cast<double>(k), top, w, h}, look.signs[k], on ? look.marked : kGrey,
+           strong(10));
     }
   }
   const double bottom = y + pitch * 14 + 6;
-  caption(p, {x, bottom, 30, 18}, "min.", body(12), HAlign::Left);
-  cell(p, {x + 30, bottom, 26, 18}, min, kWhite, cellText(11));
-  caption(p, {x + 60, bottom, 28, 18}, "max", body(12), HAlign::Left);
-  cell(p, {x + 88, bottom, 26, 18}, max, kWhite, cellText(11));
-}
-
-// The earlier TOTOGOL tool's filter column: 14 rows of the goal classes,
-// the marked ones pink.
-void oldTotogolColumn(Picture& p, double x, double y, const std::vector<std::string>& marks, const std::string& min,
-                      const std::string& max) {
-  static const char* kClasses[] = {"01", "2", "3", "4+"};
-  constexpr double w = 26, h = 15, pitch = 17;
-  for (std::size_t m = 0; m < 14; ++m) {
-    const double top = y + pitch * static_cast<double>(m);
-    caption(p, {x, top, 22, h}, std::to_string(m + 1), cellText(10, kTotogolGreen));
-    for (int k = 0; k < 4; ++k) {
-      // marks: one character a class, '0' for "01", '2', '3', '4' for "4+".
-      static const char kKeys[] = {'0', '2', '3', '4'};
-      const bool on = m < marks.size() && marks[m].find(kKeys[k]) != std::string::npos;
-      cell(p, {x + 26 + (w + 4) * k, top, w, h}, kClasses[k], on ? kPink : kGrey, cellText(10));
-    }
-  }
-  const double bottom = y + pitch * 14 + 6;
-  caption(p, {x, bottom, 30, 18}, "min", body(12), HAlign::Left);
-  cell(p, {x + 30, bottom, 26, 18}, min, kWhite, cellText(11));
-  caption(p, {x + 64, bottom, 28, 18}, "max", body(12), HAlign::Left);
-  cell(p, {x + 92, bottom, 26, 18}, max, kWhite, cellText(11));
+  caption(p, {x, bottom, 30, 18}, look.minCaption, body(12), HAlign::Left);
+  cell(p, {x + 30, bottom, 26, 18}, min, kWhite, strong(11));
+  caption(p, {x + look.maxLeft, bottom, 28, 18}, "max", body(12), HAlign::Left);
+  cell(p, {x + look.maxLeft + 28, bottom, 26, 18}, max, kWhite, strong(11));
 }
 
 const std::string kGreenGrey =
@@ -155,7 +102,7 @@ const std::string kGreenGrey =
 // ---- TOTOCALCIO ----
 
 Picture totocalcioTeamValue() {
-  Picture p = page(pictures::kTotocalcioTeamValue, 732, 532);
+  Picture p = blank(pictures::kTotocalcioTeamValue, 732, 532, kWhite);
   heading(p, "TOTOCALCIO - VALORE SQUADRA", kTotocalcioBlue);
   text(p, {30, 66, 672, 250},
        {"Per ogni partita scrivi un valore per la squadra di casa, accanto a \"in casa\", e uno per la squadra "
@@ -168,25 +115,17 @@ Picture totocalcioTeamValue() {
         "valore più alto per questo motivo."},
        16);
   // Two rows as the window shows them.
-  p.elements.emplace_back(Rectangle{{150, 340, 432, 110}, solid(kTotocalcioBlue), std::nullopt, 6});
-  const TextStyle white = [] {
-    TextStyle s = body(14);
-    s.colour = kWhite;
-    return s;
-  }();
-  const TextStyle yellow = [] {
-    TextStyle s = strong(16);
-    s.colour = 0x0000FFFF;
-    return s;
-  }();
+  p.elements.emplace_back(rect({150, 340, 432, 110}, solid(kTotocalcioBlue), std::nullopt, 6));
+  const TextStyle white = body(14, kWhite);
+  const TextStyle yellow = strong(16, 0x0000FFFF);
   const char* values[2][2] = {{"45", "38"}, {"20", "27"}};
   for (int r = 0; r < 2; ++r) {
     const double top = 362 + 40.0 * r;
     caption(p, {170, top, 30, 24}, std::to_string(r + 1), yellow);
     caption(p, {210, top, 80, 24}, "in casa", white, HAlign::Left);
-    cell(p, {300, top, 46, 24}, values[r][0], kWhite, cellText(13));
+    cell(p, {300, top, 46, 24}, values[r][0], kWhite, strong(13));
     caption(p, {376, top, 90, 24}, "fuori casa", white, HAlign::Left);
-    cell(p, {476, top, 46, 24}, values[r][1], kWhite, cellText(13));
+    cell(p, {476, top, 46, 24}, values[r][1], kWhite, strong(13));
   }
   text(p, {30, 470, 672, 50},
        {"Nell'esempio la squadra di casa della partita 1 vale 45 e quella ospite 38: il segno 1 esce più "
@@ -196,7 +135,7 @@ Picture totocalcioTeamValue() {
 }
 
 Picture totocalcioSignCounts() {
-  Picture p = page(pictures::kTotocalcioSignCounts, 732, 532);
+  Picture p = blank(pictures::kTotocalcioSignCounts, 732, 532, kWhite);
   heading(p, "TOTOCALCIO - QUANTITÀ SEGNI 1, X e 2", kTotocalcioBlue);
   text(p, {30, 66, 672, 220},
        {"Per ogni segno scrivi un minimo e un massimo: quanti segni 1, quanti segni X e quanti segni 2 deve "
@@ -205,17 +144,16 @@ Picture totocalcioSignCounts() {
         "altrimenti viene scartata e il programma ne genera un'altra.",
         "Per cambiare un limite clicca nella sua casella e scrivi il nuovo valore."},
        16);
-  p.elements.emplace_back(Rectangle{{130, 300, 472, 150}, solid(kTotocalcioBlue), std::nullopt, 6});
-  TextStyle white = strong(15);
-  white.colour = kWhite;
+  p.elements.emplace_back(rect({130, 300, 472, 150}, solid(kTotocalcioBlue), std::nullopt, 6));
+  const TextStyle white = strong(15, kWhite);
   const char* rows[3][3] = {{"Segni 1", "4", "7"}, {"Segni X", "3", "5"}, {"Segni 2", "2", "5"}};
   for (int r = 0; r < 3; ++r) {
     const double top = 318 + 42.0 * r;
     caption(p, {150, top, 90, 28}, rows[r][0], white, HAlign::Left);
     caption(p, {250, top, 70, 28}, "minimo", white, HAlign::Left);
-    cell(p, {324, top, 42, 28}, rows[r][1], kWhite, cellText(15));
+    cell(p, {324, top, 42, 28}, rows[r][1], kWhite, strong(15));
     caption(p, {400, top, 80, 28}, "massimo", white, HAlign::Left);
-    cell(p, {484, top, 42, 28}, rows[r][2], kWhite, cellText(15));
+    cell(p, {484, top, 42, 28}, rows[r][2], kWhite, strong(15));
   }
   text(p, {30, 466, 672, 56},
        {"Con questi limiti ogni colonna generata ha da 4 a 7 segni 1, da 3 a 5 segni X e da 2 a 5 segni 2; "
@@ -225,10 +163,10 @@ Picture totocalcioSignCounts() {
 }
 
 Picture totocalcioExample1() {
-  Picture p = page(pictures::kTotocalcioExample1, 732, 532);
+  Picture p = blank(pictures::kTotocalcioExample1, 732, 532, kWhite);
   heading(p, "TOTOCALCIO - ESEMPIO 1: LA COLONNA VINCENTE", kTotocalcioBlue);
-  totocalcioColumn(p, 40, 90, {"1", "1X", "X", "12", "2", "1X2", "1", "X2", "1", "1X", "2", "X", "12", "1X2"},
-                   "11", "14");
+  filterColumn(p, kTotocalcioColumn, 40, 90,
+               {"1", "1X", "X", "12", "2", "1X2", "1", "X2", "1", "1X", "2", "X", "12", "1X2"}, "11", "14");
   text(p, {200, 66, 510, 456},
        {kGreenGrey,
         "L'uso più frequente di una colonna filtro è colorare, con doppie e triple, la colonna che si pensa "
@@ -242,10 +180,12 @@ Picture totocalcioExample1() {
 }
 
 Picture totocalcioExample2() {
-  Picture p = page(pictures::kTotocalcioExample2, 734, 532);
+  Picture p = blank(pictures::kTotocalcioExample2, 734, 532, kWhite);
   heading(p, "TOTOCALCIO - ESEMPIO 2: SEGNI FISSI E SEGNI ESCLUSI", kTotocalcioBlue);
-  totocalcioColumn(p, 30, 104, {"", "1", "", "", "X", "", "", "", "2", "", "", "1", "", ""}, "4", "4", "A");
-  totocalcioColumn(p, 160, 104, {"2", "", "X", "", "", "1", "", "2", "", "X", "", "", "2", "1"}, "0", "0", "B");
+  filterColumn(p, kTotocalcioColumn, 30, 104, {"", "1", "", "", "X", "", "", "", "2", "", "", "1", "", ""}, "4", "4",
+               "A");
+  filterColumn(p, kTotocalcioColumn, 160, 104, {"2", "", "X", "", "", "1", "", "2", "", "X", "", "", "2", "1"}, "0",
+               "0", "B");
   text(p, {300, 66, 414, 456},
        {kGreenGrey, "Una colonna filtro può segnare anche meno di 14 partite.",
         "Segni fissi (disegno A): segna per esempio 4 segni e scrivi minimo 4 e massimo 4: ogni colonna "
@@ -259,11 +199,12 @@ Picture totocalcioExample2() {
 }
 
 Picture totocalcioExample3() {
-  Picture p = page(pictures::kTotocalcioExample3, 733, 532);
+  Picture p = blank(pictures::kTotocalcioExample3, 733, 532, kWhite);
   heading(p, "TOTOCALCIO - ESEMPIO 3: STATISTICA", kTotocalcioBlue);
-  totocalcioColumn(p, 30, 104, {"1", "X", "1", "2", "1", "1", "X", "2", "1", "X", "X", "1", "2", "1"}, "5", "11",
-                   "A");
-  totocalcioColumn(p, 160, 104, {"X", "", "2", "", "X", "2", "", "", "X", "", "2", "", "", "X"}, "2", "6", "B");
+  filterColumn(p, kTotocalcioColumn, 30, 104, {"1", "X", "1", "2", "1", "1", "X", "2", "1", "X", "X", "1", "2", "1"},
+               "5", "11", "A");
+  filterColumn(p, kTotocalcioColumn, 160, 104, {"X", "", "2", "", "X", "2", "", "", "X", "", "2", "", "", "X"}, "2",
+               "6", "B");
   text(p, {300, 66, 413, 456},
        {kGreenGrey,
         "Segna una colonna già uscita, per esempio quella del concorso precedente, con un minimo tra 4 e 6 e "
@@ -277,22 +218,21 @@ Picture totocalcioExample3() {
 
 // The result column, its progress bar and the give-up panel, as in the window.
 Picture totocalcioButtons() {
-  Picture p = page(pictures::kTotocalcioButtons, 731, 401);
+  Picture p = blank(pictures::kTotocalcioButtons, 731, 401, kWhite);
   heading(p, "TOTOCALCIO - I PULSANTI IN BASSO A DESTRA", kTotocalcioBlue);
-  p.elements.emplace_back(Rectangle{{20, 62, 150, 326}, solid(kTotocalcioBlue), std::nullopt, 6});
-  TextStyle white = strong(14);
-  white.colour = kWhite;
+  p.elements.emplace_back(rect({20, 62, 150, 326}, solid(kTotocalcioBlue), std::nullopt, 6));
+  const TextStyle white = strong(14, kWhite);
   const char* column = "1X12X1121X2112";
   for (int m = 0; m < 14; ++m) {
     const double top = 70 + 17.0 * m;
     caption(p, {28, top, 24, 16}, std::to_string(m + 1), white);
     cell(p, {58, top, 40, 16}, std::string(1, column[m]), 0x00FF0000, white);
   }
-  p.elements.emplace_back(Rectangle{{110, 70, 18, 150}, solid(0x00FF0000), Stroke{kInk, 1}, 0});
-  cell(p, {40, 318, 96, 56}, "Colonna da giocare", kGrey, cellText(12));
+  p.elements.emplace_back(rect({110, 70, 18, 150}, solid(0x00FF0000), Stroke{kInk, 1}));
+  cell(p, {40, 318, 96, 56}, "Colonna da giocare", kGrey, strong(12));
   // The panel of a run that found nothing.
-  p.elements.emplace_back(Rectangle{{190, 250, 190, 120}, solid(kRed), Stroke{kInk, 1}, 0});
-  caption(p, {196, 254, 180, 20}, "Parametri troppo stretti", cellText(12), HAlign::Left);
+  p.elements.emplace_back(rect({190, 250, 190, 120}, solid(kRed), Stroke{kInk, 1}));
+  caption(p, {196, 254, 180, 20}, "Parametri troppo stretti", strong(12), HAlign::Left);
   const char* rows[3][2] = {{"colonna filtro 1", "1820"}, {"colonna filtro 2", "0"}, {"quantità segni", "22480"}};
   for (int r = 0; r < 3; ++r) {
     caption(p, {200, 282 + 28.0 * r, 110, 20}, rows[r][0], body(12), HAlign::Left);
@@ -314,7 +254,7 @@ Picture totocalcioButtons() {
 // ---- the earlier TOTOGOL tool ----
 
 Picture oldTotogolValues() {
-  Picture p = page(pictures::kOldTotogolValues, 730, 532);
+  Picture p = blank(pictures::kOldTotogolValues, 730, 532, kWhite);
   heading(p, "TOTOGOL - VALORE PER PRONOSTICO", kTotogolGreen);
   text(p, {30, 66, 670, 250},
        {"Ogni segno prende un valore da 0 a 100. Nello scegliere la colonna valida il programma favorisce, "
@@ -331,8 +271,8 @@ Picture oldTotogolValues() {
     const double top = 350 + 50.0 * r;
     caption(p, {120, top, 80, 30}, "partita " + std::to_string(r + 1), strong(14), HAlign::Left);
     for (int k = 0; k < 4; ++k) {
-      cell(p, {210 + 110.0 * k, top, 40, 30}, kClasses[k], kPink, cellText(13));
-      cell(p, {254 + 110.0 * k, top, 46, 30}, values[r][k], kWhite, cellText(13));
+      cell(p, {210 + 110.0 * k, top, 40, 30}, kClasses[k], kPink, strong(13));
+      cell(p, {254 + 110.0 * k, top, 46, 30}, values[r][k], kWhite, strong(13));
     }
   }
   text(p, {30, 460, 670, 60},
@@ -343,10 +283,10 @@ Picture oldTotogolValues() {
 }
 
 Picture oldTotogolExample1() {
-  Picture p = page(pictures::kOldTotogolExample1, 730, 532);
+  Picture p = blank(pictures::kOldTotogolExample1, 730, 532, kWhite);
   heading(p, "TOTOGOL - ESEMPIO 1: LA COLONNA VINCENTE", kTotogolGreen);
-  oldTotogolColumn(p, 40, 90, {"02", "3", "023", "2", "34", "0", "23", "2", "0234", "3", "02", "2", "34", "0"}, "11",
-                   "14");
+  filterColumn(p, kOldTotogolColumn, 40, 90,
+               {"02", "3", "023", "2", "34", "0", "23", "2", "0234", "3", "02", "2", "34", "0"}, "11", "14");
   text(p, {220, 66, 490, 456},
        {"Cliccando su un simbolo, il simbolo diventa rosa: il programma ne tiene conto quando genera la colonna "
         "da giocare. Cliccando su un simbolo rosa, il simbolo diventa grigio e viene ignorato.",
@@ -358,10 +298,10 @@ Picture oldTotogolExample1() {
 }
 
 Picture oldTotogolExample2() {
-  Picture p = page(pictures::kOldTotogolExample2, 733, 532);
+  Picture p = blank(pictures::kOldTotogolExample2, 733, 532, kWhite);
   heading(p, "TOTOGOL - ESEMPIO 2: SEGNI FISSI E SEGNI ESCLUSI", kTotogolGreen);
-  oldTotogolColumn(p, 30, 104, {"", "2", "", "", "0", "", "3", "", "", "4", "", "", "2", ""}, "5", "5");
-  oldTotogolColumn(p, 190, 104, {"3", "", "", "0", "", "", "", "2", "", "", "4", "", "", "3"}, "0", "0");
+  filterColumn(p, kOldTotogolColumn, 30, 104, {"", "2", "", "", "0", "", "3", "", "", "4", "", "", "2", ""}, "5", "5");
+  filterColumn(p, kOldTotogolColumn, 190, 104, {"3", "", "", "0", "", "", "", "2", "", "", "4", "", "", "3"}, "0", "0");
   caption(p, {30, 80, 150, 20}, "segni fissi", strong(15));
   caption(p, {190, 80, 150, 20}, "segni esclusi", strong(15));
   text(p, {360, 66, 353, 456},
@@ -374,7 +314,7 @@ Picture oldTotogolExample2() {
 }
 
 Picture oldTotogolSignCounts() {
-  Picture p = page(pictures::kOldTotogolSignCounts, 734, 532);
+  Picture p = blank(pictures::kOldTotogolSignCounts, 734, 532, kWhite);
   heading(p, "TOTOGOL - QUANTITÀ SEGNI", kTotogolGreen);
   text(p, {30, 66, 674, 200},
        {"Per ogni simbolo scrivi un minimo e un massimo. Il programma confronta la colonna generata con queste "
@@ -385,11 +325,11 @@ Picture oldTotogolSignCounts() {
   const char* limits[4][2] = {{"2", "6"}, {"3", "7"}, {"1", "5"}, {"0", "3"}};
   for (int k = 0; k < 4; ++k) {
     const double top = 250 + 48.0 * k;
-    cell(p, {200, top, 44, 30}, kClasses[k], kPink, cellText(14));
+    cell(p, {200, top, 44, 30}, kClasses[k], kPink, strong(14));
     caption(p, {260, top, 70, 30}, "minimo", body(15), HAlign::Left);
-    cell(p, {334, top, 44, 30}, limits[k][0], kWhite, cellText(14));
+    cell(p, {334, top, 44, 30}, limits[k][0], kWhite, strong(14));
     caption(p, {400, top, 80, 30}, "massimo", body(15), HAlign::Left);
-    cell(p, {484, top, 44, 30}, limits[k][1], kWhite, cellText(14));
+    cell(p, {484, top, 44, 30}, limits[k][1], kWhite, strong(14));
   }
   return p;
 }
@@ -397,7 +337,7 @@ Picture oldTotogolSignCounts() {
 // ---- the TOTOGOL window's own filters ----
 
 Picture totogol() {
-  Picture p = page(pictures::kTotogol, 732, 532);
+  Picture p = blank(pictures::kTotogol, 732, 532, kWhite);
   heading(p, "NUOVO TOTOGOL", kTotogolGreen);
   text(p, {24, 62, 684, 466},
        {"Il programma propone una colonna di sette numeri diversi da 1 a 14, mostrati nelle sette caselle verdi "
@@ -430,7 +370,7 @@ void pairRow(Picture& p, double x, double y, const std::string& race, const std:
   for (int c = 1; c <= 9; ++c) {
     bool isOn = false;
     for (int m : marked) isOn = isOn || m == c;
-    cell(p, {x + 92 + 25.0 * (c - 1), y, 24, 30}, kPairs[c - 1], isOn ? on : kGrey, cellText(9));
+    cell(p, {x + 92 + 25.0 * (c - 1), y, 24, 30}, kPairs[c - 1], isOn ? on : kGrey, strong(9));
   }
 }
 
@@ -440,12 +380,12 @@ void horseRows(Picture& p, double x, double y, const std::vector<int>& marked, C
     bool isOn = false;
     for (int m : marked) isOn = isOn || m == h;
     cell(p, {x + 92 + 25.0 * ((h - 1) % 8), y + (h <= 8 ? 0 : 20), 24, 19}, std::to_string(h), isOn ? on : kGrey,
-         cellText(10));
+         strong(10));
   }
 }
 
 Picture totipExclusion() {
-  Picture p = page(pictures::kTotipExclusion, 725, 477);
+  Picture p = blank(pictures::kTotipExclusion, 725, 477, kWhite);
   heading(p, "TOTIP - ESCLUSIONE ACCOPPIATE PER SINGOLA CORSA", kTotipMagenta);
   pairRow(p, 20, 80, "Prima corsa", {}, kRed);
   pairRow(p, 20, 116, "Seconda corsa", {9}, kRed);
@@ -459,9 +399,7 @@ Picture totipExclusion() {
         "Si possono escludere quante accoppiate si vuole, e lo stesso vale per i numeri dei cavalli della "
         "\"Corsa +\"."},
        15);
-  TextStyle warn = strong(18);
-  warn.colour = kRed;
-  caption(p, {20, 400, 685, 40}, "Attenzione a non escludere troppo!", warn);
+  caption(p, {20, 400, 685, 40}, "Attenzione a non escludere troppo!", strong(18, kRed));
   text(p, {20, 260, 320, 120},
        {"Nel disegno: \"2 2\" non esce nella seconda corsa; \"1 1\", \"X X\" e \"2 X\" non escono nella terza; "
         "i cavalli 3 e 12 non escono nella \"Corsa +\"."},
@@ -470,7 +408,7 @@ Picture totipExclusion() {
 }
 
 Picture totipComparison() {
-  Picture p = page(pictures::kTotipComparison, 733, 517);
+  Picture p = blank(pictures::kTotipComparison, 733, 517, kWhite);
   heading(p, "TOTIP - COLONNA CONFRONTO", kTotipMagenta);
   pairRow(p, 20, 70, "Prima corsa", {1, 2}, kGreen);
   pairRow(p, 20, 104, "Seconda corsa", {}, kGreen);
@@ -478,9 +416,9 @@ Picture totipComparison() {
   pairRow(p, 20, 172, "Quarta corsa", {7, 8, 9}, kGreen);
   horseRows(p, 20, 214, {2, 5, 9, 11, 16}, kGreen);
   caption(p, {30, 268, 60, 26}, "Minimo", strong(13), HAlign::Left);
-  cell(p, {96, 268, 34, 26}, "2", kWhite, cellText(13));
+  cell(p, {96, 268, 34, 26}, "2", kWhite, strong(13));
   caption(p, {160, 268, 70, 26}, "Massimo", strong(13), HAlign::Left);
-  cell(p, {234, 268, 34, 26}, "4", kWhite, cellText(13));
+  cell(p, {234, 268, 34, 26}, "4", kWhite, strong(13));
   text(p, {350, 62, 363, 300},
        {"Cliccando su un'accoppiata, l'accoppiata diventa verde e il programma ne tiene conto; cliccando su "
         "un'accoppiata verde, torna grigia.",
@@ -500,7 +438,7 @@ Picture totipComparison() {
 }
 
 Picture totipQuantities() {
-  Picture p = page(pictures::kTotipQuantities, 732, 524);
+  Picture p = blank(pictures::kTotipQuantities, 732, 524, kWhite);
   heading(p, "TOTIP - QUANTITÀ SINGOLE ACCOPPIATE", kTotipMagenta);
   const char* mins[] = {"2", "0", "0", "0", "0", "0", "0", "0", "0"};
   const char* maxs[] = {"3", "6", "6", "0", "6", "6", "6", "6", "6"};
@@ -508,9 +446,9 @@ Picture totipQuantities() {
   caption(p, {60, 166, 80, 26}, "Massimo", strong(13), HAlign::Left);
   for (int c = 0; c < 9; ++c) {
     const double left = 150 + 50.0 * c;
-    cell(p, {left, 80, 34, 44}, kPairs[c], kGrey, cellText(12));
-    cell(p, {left, 134, 34, 26}, mins[c], kWhite, cellText(13));
-    cell(p, {left, 166, 34, 26}, maxs[c], kWhite, cellText(13));
+    cell(p, {left, 80, 34, 44}, kPairs[c], kGrey, strong(12));
+    cell(p, {left, 134, 34, 26}, mins[c], kWhite, strong(13));
+    cell(p, {left, 166, 34, 26}, maxs[c], kWhite, strong(13));
   }
   text(p, {30, 214, 672, 300},
        {"Ogni accoppiata ha un numero minimo e un numero massimo: i limiti entro i quali una colonna viene "
@@ -524,11 +462,10 @@ Picture totipQuantities() {
 }
 
 Picture totipButtons() {
-  Picture p = page(pictures::kTotipButtons, 725, 325);
+  Picture p = blank(pictures::kTotipButtons, 725, 325, kWhite);
   heading(p, "TOTIP - I PULSANTI IN BASSO A DESTRA", kTotipMagenta);
   const char* column[] = {"1", "X", "2", "2", "X", "1", "1", "1", "X", "2", "2", "X", "7", "12"};
-  TextStyle white = strong(12);
-  white.colour = kWhite;
+  const TextStyle white = strong(12, kWhite);
   for (int i = 0; i < 14; ++i) {
     const double top = 62 + 17.0 * i + (i / 2) * 2.0;
     cell(p, {30, top, 34, 16}, column[i], 0x00FF00FF, white);

@@ -59,12 +59,16 @@ struct Span {
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
+// A paragraph's line height unless it sets its own: times the largest size
+// of the line.
+inline constexpr double kLineHeight = 1.15;
+
 // One paragraph, wrapped at word boundaries to its block's width.
 struct Paragraph {
   std::vector<Span> spans;
   HAlign align = HAlign::Left;
   double spaceBefore = 0;  // pixels
-  double lineHeight = 1.15;  // times the largest size of the line
+  double lineHeight = kLineHeight;
 };
 
 struct TextBlock {

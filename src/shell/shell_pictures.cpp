@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/build.h"
 #include "shell/pictures.h"
 
 namespace shell {
@@ -18,8 +19,6 @@ namespace {
 
 using namespace ::pictures;
 
-constexpr Colour rgb(unsigned r, unsigned g, unsigned b) { return forms::rgb(r, g, b); }
-
 constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kBlack = rgb(0, 0, 0);
 constexpr Colour kDarkBlue = rgb(22, 42, 122);
@@ -27,81 +26,8 @@ constexpr Colour kRed = rgb(206, 24, 30);
 constexpr Colour kOrange = rgb(244, 128, 30);
 constexpr Colour kGold = rgb(232, 188, 48);
 
-TextStyle style(Family family, double size, Colour colour, bool bold = false, bool italic = false) {
-  TextStyle s;
-  s.family = family;
-  s.size = size;
-  s.colour = colour;
-  s.bold = bold;
-  s.italic = italic;
-  return s;
-}
-
-TextStyle spaced(TextStyle s, double letters, double words = 0) {
-  s.letterSpacing = letters;
-  s.wordSpacing = words;
-  return s;
-}
-
-Paragraph line(std::string text, const TextStyle& s, HAlign align = HAlign::Centre, double before = 0) {
-  Paragraph p = paragraph(std::move(text), s, align, before);
-  p.lineHeight = 1.1;
-  return p;
-}
-
-TextBlock text(Box box, std::vector<Paragraph> paragraphs, VAlign valign = VAlign::Middle) {
-  TextBlock t;
-  t.box = box;
-  t.paragraphs = std::move(paragraphs);
-  t.valign = valign;
-  return t;
-}
-
-Fill solid(Colour c, double opacity = 1) {
-  Fill f;
-  f.from = c;
-  f.opacity = opacity;
-  return f;
-}
-
-Fill gradient(Colour from, Colour to, Fill::Direction direction = Fill::Direction::Down) {
-  Fill f;
-  f.from = from;
-  f.to = to;
-  f.direction = direction;
-  return f;
-}
-
-Rectangle rect(Box box, Fill fill, std::optional<Stroke> stroke = std::nullopt, double radius = 0) {
-  Rectangle r;
-  r.box = box;
-  r.fill = fill;
-  r.stroke = stroke;
-  r.radius = radius;
-  return r;
-}
-
-// A frame alone: a stroke with a transparent fill.
-Rectangle frame(Box box, Colour colour, double width, double radius = 0) {
-  return rect(box, solid(colour, 0), Stroke{colour, width}, radius);
-}
-
-Icon icon(std::string name, Box box, Colour colour, double opacity = 1) {
-  Icon i;
-  i.name = std::move(name);
-  i.box = box;
-  i.colour = colour;
-  i.opacity = opacity;
-  return i;
-}
-
-Colour mix(Colour a, Colour b, double t) {
-  const auto channel = [t](unsigned x, unsigned y) {
-    return static_cast<unsigned>(std::lround(x + (static_cast<double>(y) - x) * t));
-  };
-  return rgb(channel(forms::redOf(a), forms::redOf(b)), channel(forms::greenOf(a), forms::greenOf(b)),
-             channel(forms::blueOf(a), forms::blueOf(b)));
-}
+// The shell's lines sit closer than the paragraph default.
+constexpr Lines line{1.1};
 
 // A fixed pseudo-random value in [0, 1) for a pair of numbers, so that the
 // drawn map is the same at every start.
@@ -124,8 +50,7 @@ void numberedBoard(Picture& pic, Box box, int rows, int cols, Colour board, Colo
     for (int c = 0; c < cols; ++c, ++n) {
       const Box cell{box.x + gap + c * (w + gap), box.y + gap + r * (h + gap), w, h};
       pic.elements.push_back(rect(cell, solid(card), Stroke{mix(card, kBlack, 0.35), 1}, 3));
-      pic.elements.push_back(
-          text(cell, {line(std::to_string(n), style(Family::Sans, h * 0.5, number, true))}));
+      pic.elements.push_back(block(cell, {line(std::to_string(n), style(Family::Sans, h * 0.5, number, true))}));
     }
 }
 
@@ -134,18 +59,14 @@ void numberedBoard(Picture& pic, Box box, int rows, int cols, Colour board, Colo
 Picture banner() {
   Picture p{shell::pictures::kChampionshipBanner, 3222, 522, kWhite, {}};
   p.elements.push_back(frame({18, 18, 3186, 486}, kOrange, 36));
-  // The organiser's logo: a compass rose of pins in a blue ring.
-  p.elements.push_back(rect({110, 81, 360, 360}, gradient(rgb(52, 96, 196), kDarkBlue, Fill::Direction::Radial),
-                            Stroke{kOrange, 14}, 180));
-  p.elements.push_back(icon("ui-map-pin", {170, 125, 240, 250}, kWhite));
-  p.elements.push_back(icon("ui-star", {255, 175, 70, 70}, kOrange));
-  p.elements.push_back(text({540, 70, 1150, 380},
-                            {line(kOrganiserName[0], style(Family::Sans, 118, kDarkBlue), HAlign::Left),
-                             line(kOrganiserName[1], style(Family::Sans, 138, kDarkBlue, true), HAlign::Left)}));
+  addOrganiserLogo(p, {110, 81, 360, 360});
+  p.elements.push_back(block({540, 70, 1150, 380},
+                             {line(kOrganiserName[0], style(Family::Sans, 118, kDarkBlue), HAlign::Left),
+                              line(kOrganiserName[1], style(Family::Sans, 138, kDarkBlue, true), HAlign::Left)}));
   p.elements.push_back(rect({1760, 70, 8, 382}, solid(kOrange)));
-  p.elements.push_back(text({1830, 60, 1320, 400},
-                            {line("CAMPIONATO", style(Family::Heavy, 150, kRed, true)),
-                             line("GIROLANDIA 2020", style(Family::Heavy, 150, kRed, true))}));
+  p.elements.push_back(block({1830, 60, 1320, 400},
+                             {line("CAMPIONATO", style(Family::Heavy, 150, kRed, true)),
+                              line("GIROLANDIA 2020", style(Family::Heavy, 150, kRed, true))}));
   return p;
 }
 
@@ -168,7 +89,7 @@ Picture makerLogo() {
     const Box die{98 + slot * static_cast<double>(i) + 1.5, 27, slot - 3, slot - 3};
     p.elements.push_back(rect({die.x + 2, die.y + 3, die.w, die.h}, solid(rgb(8, 50, 20), 0.7), {}, 6));
     p.elements.push_back(rect(die, gradient(kWhite, rgb(222, 228, 222)), Stroke{rgb(40, 60, 40), 1}, 6));
-    p.elements.push_back(text(die, {line(std::string(1, name[i]), style(Family::Heavy, 25, rgb(16, 84, 36), true))}));
+    p.elements.push_back(block(die, {line(std::string(1, name[i]), style(Family::Heavy, 25, rgb(16, 84, 36), true))}));
   }
   return p;
 }
@@ -177,8 +98,8 @@ Picture makerLogo() {
 
 Picture provinceMap() {
   Picture p{shell::pictures::kProvinceMap, 1052, 1358, rgb(214, 232, 246), {}};
-  p.elements.push_back(text({40, 30, 972, 150},
-                            {line("Zidovorez di Tarmisa", style(Family::Serif, 92, kDarkBlue, true))}));
+  p.elements.push_back(block({40, 30, 972, 150},
+                             {line("Zidovorez di Tarmisa", style(Family::Serif, 92, kDarkBlue, true))}));
   p.elements.push_back(rect({60, 178, 932, 6}, solid(kDarkBlue)));
   // The municipalities: a jittered mesh of cells inside the province's
   // outline, shaded from red in the north west to blue in the south east.
@@ -221,16 +142,16 @@ Picture provinceMap() {
 Picture menuWords() {
   Picture p{shell::pictures::kMenuWords, 678, 788, rgb(58, 58, 62), {}};
   p.elements.push_back(frame({9, 9, 660, 770}, rgb(255, 214, 0), 18));
-  p.elements.push_back(text({40, 40, 598, 200},
-                            {line("Giochi di", style(Family::Sans, 44, kWhite, true)),
-                             line("PAROLE, NUMERI", style(Family::Heavy, 50, rgb(255, 214, 0), true)),
-                             line("e LETTERE", style(Family::Heavy, 50, rgb(255, 214, 0), true))}));
+  p.elements.push_back(block({40, 40, 598, 200},
+                             {line("Giochi di", style(Family::Sans, 44, kWhite, true)),
+                              line("PAROLE, NUMERI", style(Family::Heavy, 50, rgb(255, 214, 0), true)),
+                              line("e LETTERE", style(Family::Heavy, 50, rgb(255, 214, 0), true))}));
   const TextStyle violet = spaced(style(Family::Heavy, 66, rgb(178, 102, 236), true), 6);
-  p.elements.push_back(text({40, 250, 598, 500},
-                            {line("A B C D E F G", violet), line("H I J K L M N", violet),
-                             line("O P Q R S T U", violet), line("V W X Y Z", violet),
-                             line("0 1 2 3 4 5 6 7 8 9", spaced(style(Family::Heavy, 50, rgb(150, 80, 214), true), 4),
-                                  HAlign::Centre, 16)}));
+  p.elements.push_back(block({40, 250, 598, 500},
+                             {line("A B C D E F G", violet), line("H I J K L M N", violet),
+                              line("O P Q R S T U", violet), line("V W X Y Z", violet),
+                              line("0 1 2 3 4 5 6 7 8 9", spaced(style(Family::Heavy, 50, rgb(150, 80, 214), true), 4),
+                                   HAlign::Centre, 16)}));
   return p;
 }
 
@@ -255,29 +176,26 @@ Picture menuSudoku() {
   const int given[][3] = {{0, 0, 5}, {0, 4, 7}, {1, 2, 3}, {1, 7, 9}, {2, 5, 1}, {3, 1, 8}, {3, 6, 4},
                           {4, 3, 2}, {4, 8, 6}, {5, 0, 9}, {6, 4, 5}, {7, 2, 6}, {7, 6, 1}, {8, 8, 3}};
   for (const auto& g : given)
-    p.elements.push_back(text({grid.x + g[1] * 40, grid.y + g[0] * 40, 40, 40},
-                              {line(std::to_string(g[2]), style(Family::Serif, 28, rgb(40, 40, 40)))}));
+    p.elements.push_back(block({grid.x + g[1] * 40, grid.y + g[0] * 40, 40, 40},
+                               {line(std::to_string(g[2]), style(Family::Serif, 28, rgb(40, 40, 40)))}));
   p.elements.push_back(rect({540, 690, 120, 26}, solid(rgb(70, 70, 70), 0.5), {}, 13));
   p.elements.push_back(icon("ui-glass", {520, 470, 160, 240}, rgb(236, 236, 236), 0.9));
   p.elements.push_back(rect({0, 0, 678, 200}, solid(rgb(250, 250, 250), 0.85)));
-  p.elements.push_back(text({24, 16, 630, 170},
-                            {line("SUDOKU in compagnia", style(Family::Heavy, 54, kDarkBlue, true)),
-                             line("fino a 9 giocatori!", style(Family::Sans, 46, kRed, true, true))}));
+  p.elements.push_back(block({24, 16, 630, 170},
+                             {line("SUDOKU in compagnia", style(Family::Heavy, 54, kDarkBlue, true)),
+                              line("fino a 9 giocatori!", style(Family::Sans, 46, kRed, true, true))}));
   return p;
 }
 
 Picture menuCardBet() {
   Picture p{shell::pictures::kMenuCardBet, 678, 788, rgb(238, 226, 206), {}};
   p.elements.push_back(rect({0, 0, 678, 788}, gradient(rgb(250, 242, 228), rgb(196, 170, 140))));
-  p.elements.push_back(text({24, 20, 630, 200},
-                            {line("DEVUVIZE RE RO!", style(Family::Heavy, 60, rgb(150, 10, 20), true)),
-                             line("Per vincere devi sbagliare!", style(Family::Sans, 40, kBlack, true, true),
-                                  HAlign::Centre, 12)}));
+  p.elements.push_back(block({24, 20, 630, 200},
+                             {line("DEVUVIZE RE RO!", style(Family::Heavy, 60, rgb(150, 10, 20), true)),
+                              line("Per vincere devi sbagliare!", style(Family::Sans, 40, kBlack, true, true),
+                                   HAlign::Centre, 12)}));
   // The red toy figure holding its head, on the table.
-  Ellipse shadow;
-  shadow.box = {170, 690, 340, 60};
-  shadow.fill = solid(rgb(90, 60, 40), 0.35);
-  p.elements.push_back(shadow);
+  p.elements.push_back(ellipse({170, 690, 340, 60}, solid(rgb(90, 60, 40), 0.35)));
   p.elements.push_back(icon("ui-facepalm", {130, 240, 420, 480}, rgb(200, 20, 30)));
   return p;
 }
@@ -285,9 +203,10 @@ Picture menuCardBet() {
 Picture menuMemory() {
   Picture p{shell::pictures::kMenuMemory, 678, 788, rgb(104, 36, 150), {}};
   p.elements.push_back(rect({0, 0, 678, 788}, gradient(rgb(132, 60, 184), rgb(70, 16, 110))));
-  p.elements.push_back(text({24, 24, 630, 150},
-                            {line("MEMO CARTE", style(Family::Heavy, 78, kWhite, true)),
-                             line("il gioco della memoria", style(Family::Sans, 36, rgb(255, 214, 250), false, true))}));
+  p.elements.push_back(
+      block({24, 24, 630, 150},
+            {line("MEMO CARTE", style(Family::Heavy, 78, kWhite, true)),
+             line("il gioco della memoria", style(Family::Sans, 36, rgb(255, 214, 250), false, true))}));
   numberedBoard(p, {40, 200, 290, 260}, 4, 6, rgb(30, 30, 60), rgb(255, 230, 120), kBlack);
   numberedBoard(p, {350, 200, 290, 260}, 6, 6, rgb(30, 30, 60), rgb(150, 220, 255), kBlack);
   numberedBoard(p, {140, 490, 400, 270}, 6, 8, rgb(30, 30, 60), rgb(255, 170, 220), kBlack);
@@ -312,15 +231,16 @@ Picture poster(const PosterSpec& s) {
   p.elements.push_back(rect({40, 34, w - 80, 190}, solid(kWhite, 0.92), Stroke{kDarkBlue, 4}, 24));
   p.elements.push_back(icon("ui-monitor", {66, 52, 150, 150}, kDarkBlue));
   p.elements.push_back(icon("ui-laptop", {206, 82, 130, 120}, kDarkBlue));
-  p.elements.push_back(text({356, 46, w - 420, 166},
-                            {line(kMakerName, style(Family::Heavy, 62, kDarkBlue, true), HAlign::Left),
-                             line("serie giochi per PC", style(Family::Sans, 44, kRed, true, true), HAlign::Left)}));
+  p.elements.push_back(block({356, 46, w - 420, 166},
+                             {line(kMakerName, style(Family::Heavy, 62, kDarkBlue, true), HAlign::Left),
+                              line("serie giochi per PC", style(Family::Sans, 44, kRed, true, true), HAlign::Left)}));
   // The framed plaque with the game's title.
   p.elements.push_back(rect({112, 276, w - 224, 200}, solid(rgb(60, 30, 10), 0.35), {}, 18));
   p.elements.push_back(rect({100, 262, w - 224, 200}, gradient(rgb(255, 250, 232), rgb(238, 222, 180)),
                             Stroke{kGold, 12}, 18));
   p.elements.push_back(frame({120, 282, w - 264, 160}, rgb(150, 110, 30), 3, 10));
-  p.elements.push_back(text({140, 290, w - 304, 144}, {line(s.title, style(Family::Heavy, 104, rgb(120, 16, 24), true))}));
+  p.elements.push_back(
+      block({140, 290, w - 304, 144}, {line(s.title, style(Family::Heavy, 104, rgb(120, 16, 24), true))}));
   // The game's window as it shows when it opens.
   const Box screen{70, 530, w - 140, 700};
   p.elements.push_back(rect({screen.x + 10, screen.y + 12, screen.w, screen.h}, solid(kBlack, 0.35)));
@@ -340,11 +260,11 @@ Picture reviewBand() {
   Picture p{shell::pictures::kReviewBand, 530, 78, rgb(236, 243, 255), {}};
   p.elements.push_back(frame({1, 1, 528, 76}, rgb(150, 170, 210), 1));
   const TextStyle s = style(Family::Sans, 14, kDarkBlue, true);
-  p.elements.push_back(text({10, 3, 440, 72},
-                            {line("Grazie! Tutti i giochi di questa pagina sono gratuiti.", s, HAlign::Left),
-                             line("In cambio ti chiediamo soltanto una cosa:", s, HAlign::Left),
-                             line("una recensione positiva a cinque stelle", s, HAlign::Left),
-                             line("per farli conoscere ad altri giocatori.", s, HAlign::Left)}));
+  p.elements.push_back(block({10, 3, 440, 72},
+                             {line("Grazie! Tutti i giochi di questa pagina sono gratuiti.", s, HAlign::Left),
+                              line("In cambio ti chiediamo soltanto una cosa:", s, HAlign::Left),
+                              line("una recensione positiva a cinque stelle", s, HAlign::Left),
+                              line("per farli conoscere ad altri giocatori.", s, HAlign::Left)}));
   for (int i = 0; i < 5; ++i) p.elements.push_back(icon("ui-star", {330.0 + i * 16, 43, 14, 14}, kGold));
   p.elements.push_back(rect({454, 6, 66, 66}, solid(rgb(200, 214, 240)), Stroke{kDarkBlue, 2}, 33));
   p.elements.push_back(icon("ui-portrait", {460, 12, 54, 54}, kDarkBlue));
@@ -352,6 +272,15 @@ Picture reviewBand() {
 }
 
 }  // namespace
+
+// Drawn for a box of 360 pixels, scaled to the one given.
+void addOrganiserLogo(Picture& p, Box box) {
+  const double k = box.w / 360;
+  p.elements.push_back(rect(box, gradient(rgb(52, 96, 196), kDarkBlue, Fill::Direction::Radial),
+                            Stroke{kOrange, 14 * k}, box.w / 2));
+  p.elements.push_back(icon("ui-map-pin", {box.x + 60 * k, box.y + 44 * k, 240 * k, 250 * k}, kWhite));
+  p.elements.push_back(icon("ui-star", {box.x + 145 * k, box.y + 94 * k, 70 * k, 70 * k}, kOrange));
+}
 
 void addShellPictures(::pictures::Catalogue& c) {
   c.add(banner());

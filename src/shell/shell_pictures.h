@@ -9,8 +9,14 @@ namespace shell {
 
 void addShellPictures(::pictures::Catalogue& catalogue);
 
-// Names of our own invention, drawn in the pictures.
+// The organiser's logo, a pin with a star in a blue ring, drawn into a
+// square box of p; every banner that names the organiser carries it.
+void addOrganiserLogo(::pictures::Picture& p, ::pictures::Box box);
+
+// Names of our own invention, drawn in the pictures: the organiser's as its
+// logo sets it on two lines and as a sentence names it.
 inline constexpr const char* kOrganiserName[] = {"associazione", "amici di girolandia"};
+inline constexpr const char* kOrganiserFullName = "Associazione Amici di Girolandia";
 inline constexpr const char* kMakerName = "LUDOTECA ZUZOVAR";
 
 }  // namespace shell

@@ -8,48 +8,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "pictures/build.h"
+
 namespace games::cards {
 
 namespace {
 
-using pictures::Box;
-using pictures::HAlign;
-using pictures::Paragraph;
-using pictures::Picture;
-using pictures::TextBlock;
-using pictures::TextStyle;
-
-Picture blank(std::string id, int width, int height, forms::Colour ground) {
-  Picture p;
-  p.id = std::move(id);
-  p.width = width;
-  p.height = height;
-  p.ground = ground;
-  return p;
-}
-
-pictures::Rectangle frameOf(Box box, pictures::Stroke stroke) {
-  pictures::Rectangle r;
-  r.box = box;
-  r.fill.opacity = 0;
-  r.stroke = stroke;
-  return r;
-}
-
-pictures::Rectangle band(Box box, forms::Colour colour) {
-  pictures::Rectangle r;
-  r.box = box;
-  r.fill.from = colour;
-  return r;
-}
-
-TextBlock block(Box box, std::vector<Paragraph> paragraphs, pictures::VAlign valign = pictures::VAlign::Top) {
-  TextBlock t;
-  t.box = box;
-  t.paragraphs = std::move(paragraphs);
-  t.valign = valign;
-  return t;
-}
+using namespace ::pictures;
 
 std::string twoDigits(int n) {
   char buffer[8];
@@ -79,15 +44,15 @@ void addCardSymbols(pictures::Catalogue& c) {
   for (int s = 1; s <= 10; ++s) {
     const CardSymbol& symbol = kCardSymbols[static_cast<std::size_t>(s - 1)];
     Picture p = blank(cardSymbol(s), 48, 48, 0x00FFFFFF);
-    p.elements.emplace_back(pictures::Icon{.name = symbol.icon, .box = {6, 6, 36, 36}, .colour = symbol.colour});
-    p.elements.emplace_back(frameOf({0.5, 0.5, 47, 47}, {0x00606060, 1}));
+    p.elements.emplace_back(icon(symbol.icon, {6, 6, 36, 36}, symbol.colour));
+    p.elements.emplace_back(frame({0.5, 0.5, 47, 47}, 0x00606060, 1));
     c.add(std::move(p));
   }
 }
 
 void addCardBack(pictures::Catalogue& c) {
   Picture p = blank(kCardBack, 40, 40, 0x0000DCFF);
-  p.elements.emplace_back(pictures::Checker{.box = {0, 0, 40, 40}, .cell = 5, .a = 0x003C8C00, .b = 0x0000DCFF});
+  p.elements.emplace_back(Checker{.box = {0, 0, 40, 40}, .cell = 5, .a = 0x003C8C00, .b = 0x0000DCFF});
   c.add(std::move(p));
 }
 
@@ -95,72 +60,60 @@ void addEmptySquare(pictures::Catalogue& c) {
   c.add(blank(kEmptySquare, 64, 64, 0x00FFFFFF));
 }
 
-TextStyle style(pictures::Family family, double size, bool bold, forms::Colour colour) {
-  TextStyle s;
-  s.family = family;
-  s.size = size;
-  s.bold = bold;
-  s.colour = colour;
-  return s;
-}
-
 // A paragraph that opens with a few words in bold.
 Paragraph lead(const char* opening, const char* rest, const TextStyle& body, double spaceBefore) {
   TextStyle strong = body;
   strong.bold = true;
   Paragraph p;
-  p.spans = {pictures::span(opening, strong), pictures::span(rest, body)};
+  p.spans = {span(opening, strong), span(rest, body)};
   p.spaceBefore = spaceBefore;
   return p;
 }
 
 void addMemoRules(pictures::Catalogue& c) {
   constexpr forms::Colour kInk = 0x00202020, kMagenta = 0x00FF00FF, kTitle = 0x00FFFFFF;
-  const TextStyle body = style(pictures::Family::Sans, 15, false, kInk);
-  const TextStyle heading = style(pictures::Family::Sans, 17, true, 0x00800080);
+  const TextStyle body = style(Family::Sans, 15, kInk);
+  const TextStyle heading = style(Family::Sans, 17, 0x00800080, true);
   Picture p = blank(kMemoRules, 766, 523, 0x00FFFFFF);
-  p.elements.emplace_back(band({0, 0, 766, 58}, kMagenta));
-  p.elements.emplace_back(block({20, 6, 726, 46},
-                                {pictures::paragraph("MEMO CARTE  -  Come si gioca",
-                                                     style(pictures::Family::Heavy, 28, true, kTitle), HAlign::Centre)},
-                                pictures::VAlign::Middle));
+  p.elements.emplace_back(rect({0, 0, 766, 58}, solid(kMagenta)));
+  p.elements.emplace_back(block(
+      {20, 6, 726, 46},
+      {paragraph("MEMO CARTE  -  Come si gioca", style(Family::Heavy, 28, kTitle, true), HAlign::Centre)}));
   p.elements.emplace_back(block({28, 72, 710, 440}, {
-      pictures::paragraph("Stampate le 48 carte-zuzovar dalla pagina web che si apre con il tasto \"Clicca qui per "
+      paragraph("Stampate le 48 carte-zuzovar dalla pagina web che si apre con il tasto \"Clicca qui per "
                           "scaricare le carte-zuzovar da stampare\" del menu Memo-carte. Si gioca con 24, 36 oppure "
                           "48 simboli.",
                           body),
-      pictures::paragraph("Il gioco", heading, HAlign::Left, 12),
-      pictures::paragraph("Il conduttore pesca una carta e mostra il suo simbolo al giocatore di turno. Il "
+      paragraph("Il gioco", heading, HAlign::Left, 12),
+      paragraph("Il conduttore pesca una carta e mostra il suo simbolo al giocatore di turno. Il "
                           "giocatore dice il numero della finestra sotto la quale, secondo lui, si trova quel "
                           "simbolo, e il conduttore clicca su quel numero per scoprirla.",
                           body, HAlign::Left, 4),
-      pictures::paragraph("Se il simbolo è lo stesso, il giocatore prende la carta e il conduttore richiude la "
+      paragraph("Se il simbolo è lo stesso, il giocatore prende la carta e il conduttore richiude la "
                           "finestra cliccando sul simbolo; altrimenti il conduttore richiude la finestra e il turno "
                           "passa al giocatore successivo.",
                           body, HAlign::Left, 6),
-      pictures::paragraph("Si va avanti finché tutte le carte sono state consegnate: vince chi ha in mano più "
+      paragraph("Si va avanti finché tutte le carte sono state consegnate: vince chi ha in mano più "
                           "carte.",
                           body, HAlign::Left, 6),
-      pictures::paragraph("La variante a tempo", heading, HAlign::Left, 12),
-      pictures::paragraph("Dopo \"Start TIMER\" i giocatori guardano i simboli scoperti per il tempo del conto alla "
+      paragraph("La variante a tempo", heading, HAlign::Left, 12),
+      paragraph("Dopo \"Start TIMER\" i giocatori guardano i simboli scoperti per il tempo del conto alla "
                           "rovescia: 60 secondi, se non lo cambiate scrivendo un altro numero nella casella accanto "
                           "al tasto. Allo scadere del tempo tutte le finestre si coprono e ogni giocatore scrive su "
                           "un foglio i numeri e i simboli che ricorda: vince chi ha più coppie giuste.",
                           body, HAlign::Left, 4),
-  }));
+  }, VAlign::Top));
   c.add(std::move(p));
 }
 
 void addCardBetRules(pictures::Catalogue& c) {
   constexpr forms::Colour kInk = 0x00202020, kGreen = 0x00208C20;
-  const TextStyle body = style(pictures::Family::Sans, 13, false, kInk);
+  const TextStyle body = style(Family::Sans, 13, kInk);
   Picture p = blank(kCardBetRules, 749, 522, 0x00FFFFFF);
-  p.elements.emplace_back(block({20, 8, 709, 44},
-                                {pictures::paragraph("DEVUVIZE RE RO!  Speriamo di no",
-                                                     style(pictures::Family::Heavy, 28, true, kGreen),
-                                                     HAlign::Centre)},
-                                pictures::VAlign::Middle));
-  p.elements.emplace_back(pictures::Line{{20, 56}, {729, 56}, {kGreen, 2}});
+  p.elements.emplace_back(block(
+      {20, 8, 709, 44},
+      {paragraph("DEVUVIZE RE RO!  Speriamo di no", style(Family::Heavy, 28, kGreen, true), HAlign::Centre)}));
+  p.elements.emplace_back(Line{{20, 56}, {729, 56}, {kGreen, 2}});
   p.elements.emplace_back(block({24, 64, 701, 450}, {
       lead("1. ", "Digita il montepremi iniziale (soldi o punti) e la percentuale di partenza (nell'esempio 100): "
                   "sono i punti di percentuale che potrai giocare durante la partita.",
@@ -195,7 +148,7 @@ void addCardBetRules(pictures::Catalogue& c) {
       lead("Consiglio: ", "non avere fretta e stai attento alla percentuale che digiti, perché quella che ti rimane "
                           "diminuisce dopo ogni scommessa.",
            body, 6),
-  }));
+  }, VAlign::Top));
   c.add(std::move(p));
 }
 

@@ -6,30 +6,17 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "pictures/build.h"
 
 namespace games::symbol_hunt {
 
 namespace {
 
-using pictures::Box;
-using pictures::Colour;
-using pictures::Ellipse;
-using pictures::Family;
-using pictures::Fill;
-using pictures::HAlign;
-using pictures::Icon;
-using pictures::Paragraph;
-using pictures::Path;
-using pictures::Picture;
-using pictures::Rectangle;
-using pictures::Stroke;
-using pictures::TextBlock;
-using pictures::TextStyle;
-using pictures::VAlign;
-
-constexpr Colour rgb(unsigned r, unsigned g, unsigned b) { return (b << 16) | (g << 8) | r; }
+using namespace ::pictures;
 
 constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kBlack = rgb(0, 0, 0);
@@ -52,6 +39,8 @@ constexpr const char* kOrganiserLine2 = "amici di tarmisa";
 constexpr const char* kOrganiser = "Circolo Ludico Amici di Tarmisa";
 constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
+constexpr Lines centred{};
+
 // The vendored pictogram of each symbol, in symbol order.
 constexpr std::array<const char*, kSymbols> kSymbolIcons = {
     "sym01-watermelon", "sym02-giraffe",      "sym03-duck",         "sym04-windmill",
@@ -70,68 +59,11 @@ constexpr std::array<const char*, kSymbols> kSymbolIcons = {
 
 const char* iconOf(int symbol) { return kSymbolIcons[static_cast<std::size_t>(symbol - 1)]; }
 
-TextStyle style(Family family, double size, Colour colour, bool bold = false, bool italic = false) {
-  TextStyle s;
-  s.family = family;
-  s.size = size;
-  s.colour = colour;
-  s.bold = bold;
-  s.italic = italic;
-  return s;
-}
-
-Paragraph centred(std::string text, const TextStyle& s, double spaceBefore = 0) {
-  return pictures::paragraph(std::move(text), s, HAlign::Centre, spaceBefore);
-}
-
-TextBlock block(Box box, std::vector<Paragraph> paragraphs, VAlign valign = VAlign::Middle) {
-  TextBlock t;
-  t.box = box;
-  t.paragraphs = std::move(paragraphs);
-  t.valign = valign;
-  return t;
-}
-
-// A picture's ground with a frame drawn along its edges.
-Rectangle edge(double width, double height, Colour ground, Colour line, double lineWidth) {
-  Rectangle r;
-  r.box = {lineWidth / 2, lineWidth / 2, width - lineWidth, height - lineWidth};
-  r.fill.from = ground;
-  r.stroke = Stroke{line, lineWidth};
-  return r;
-}
-
-Icon icon(const char* name, Box box, Colour colour = kBlack) {
-  Icon i;
-  i.name = name;
-  i.box = box;
-  i.colour = colour;
-  return i;
-}
-
-Fill solid(Colour c) {
-  Fill f;
-  f.from = c;
-  return f;
-}
-
-Ellipse ellipse(Box box, Colour fill, std::optional<Stroke> stroke = {}) {
-  Ellipse e;
-  e.box = box;
-  e.fill.from = fill;
-  e.stroke = stroke;
-  return e;
-}
-
 // One black pictogram centred on white, with a thin grey edge. Symbol 1 is
 // larger and symbols 31 to 36 one pixel shorter, as the game's pictures
 // always were; the windows stretch them all to their boxes.
 Picture symbolPictureOf(int s) {
-  Picture p;
-  p.id = symbolPicture(s);
-  p.width = s == 1 ? 476 : 384;
-  p.height = s == 1 ? 476 : (s >= 31 && s <= 36 ? 383 : 384);
-  p.ground = kWhite;
+  Picture p = blank(symbolPicture(s), s == 1 ? 476 : 384, s == 1 ? 476 : (s >= 31 && s <= 36 ? 383 : 384), kWhite);
   const double w = p.width, h = p.height;
   p.elements.push_back(edge(w, h, kWhite, kEdgeGrey, 3));
   const double margin = w * 0.14;
@@ -162,11 +94,7 @@ constexpr const char* kThumbSilhouette =
 // The framed panel of the right-guess and end pictures: a yellow laughing
 // face with blue eyes and, at its left, a yellow hand with the thumb up.
 void addCheerPanel(Picture& p) {
-  Rectangle panel;
-  panel.box = {70, 70, 1663, 720};
-  panel.fill.from = kWhite;
-  panel.stroke = Stroke{kDarkFrame, 6};
-  p.elements.push_back(panel);
+  p.elements.push_back(rect({70, 70, 1663, 720}, solid(kWhite), Stroke{kDarkFrame, 6}));
 
   const Box hand{300, 150, 560, 560};
   Path fill;
@@ -177,9 +105,9 @@ void addCheerPanel(Picture& p) {
   p.elements.push_back(fill);
   p.elements.push_back(icon("ui-thumbs-up", hand));
 
-  p.elements.push_back(ellipse({930, 130, 600, 600}, kYellow, Stroke{kBlack, 14}));
-  p.elements.push_back(ellipse({1090, 280, 80, 120}, kEyeBlue, Stroke{kBlack, 8}));
-  p.elements.push_back(ellipse({1290, 280, 80, 120}, kEyeBlue, Stroke{kBlack, 8}));
+  p.elements.push_back(ellipse({930, 130, 600, 600}, solid(kYellow), Stroke{kBlack, 14}));
+  p.elements.push_back(ellipse({1090, 280, 80, 120}, solid(kEyeBlue), Stroke{kBlack, 8}));
+  p.elements.push_back(ellipse({1290, 280, 80, 120}, solid(kEyeBlue), Stroke{kBlack, 8}));
   Path mouth;  // wide open with laughter
   mouth.data = "M 0 0 L 100 0 C 100 40 78 60 50 60 C 22 60 0 40 0 0 Z";
   mouth.viewBox = {0, 0, 100, 60};
@@ -192,16 +120,11 @@ void addCheerPanel(Picture& p) {
 // A message under the panel: one line of red bold italic capitals, then five
 // centred lines of dark-grey letters.
 Picture cheerPicture(const char* id, int height, const char* headline, std::array<const char*, 5> lines) {
-  Picture p;
-  p.id = id;
-  p.width = 1803;
-  p.height = height;
-  p.ground = kWhite;
+  Picture p = blank(id, 1803, height, kWhite);
   p.elements.push_back(edge(1803, height, kWhite, kDarkFrame, 8));
   addCheerPanel(p);
 
-  TextStyle head = style(Family::Sans, 190, kRed, true, true);
-  head.wordSpacing = 90;
+  const TextStyle head = spaced(style(Family::Sans, 190, kRed, true, true), 0, 90);
   p.elements.push_back(block({70, 830, 1663, 260}, {centred(headline, head)}));
 
   const TextStyle body = style(Family::Sans, 110, kDarkGrey);
@@ -212,18 +135,11 @@ Picture cheerPicture(const char* id, int height, const char* headline, std::arra
 }
 
 Picture titlePicture() {
-  Picture p;
-  p.id = kTitlePicture;
-  p.width = 1803;
-  p.height = 1967;
-  p.ground = kWhite;
+  Picture p = blank(kTitlePicture, 1803, 1967, kWhite);
   p.elements.push_back(edge(1803, 1967, kWhite, kDarkFrame, 8));
 
   const Box square{30, 30, 1743, 1560};
-  Rectangle magenta;
-  magenta.box = square;
-  magenta.fill.from = kMagenta;
-  p.elements.push_back(magenta);
+  p.elements.push_back(rect(square, solid(kMagenta)));
 
   // Edge to edge with pictograms of the same kind as the symbols.
   constexpr std::array<int, 30> kTiled = {10, 5,  22, 18, 17, 2,  9,  34, 31, 27, 33, 37, 47, 39, 42,
@@ -237,17 +153,12 @@ Picture titlePicture() {
   }
 
   // The translucent band across the middle, with the title on it.
-  Rectangle band;
-  band.box = {110, 470, 1583, 640};
-  band.fill.from = kWhite;
-  band.fill.opacity = 0.78;
-  band.radius = 70;
-  p.elements.push_back(band);
+  const Box band{110, 470, 1583, 640};
+  p.elements.push_back(rect(band, solid(kWhite, 0.78), std::nullopt, 70));
   const TextStyle title = style(Family::Heavy, 210, kDarkBlue, true);
-  p.elements.push_back(block(band.box, {centred("ZOVEVO", title), centred("AL ZUZOVAR", title)}));
+  p.elements.push_back(block(band, {centred("ZOVEVO", title), centred("AL ZUZOVAR", title)}));
 
-  TextStyle ready = style(Family::Sans, 130, kRed, true, true);
-  ready.wordSpacing = 70;
+  const TextStyle ready = spaced(style(Family::Sans, 130, kRed, true, true), 0, 70);
   p.elements.push_back(block({30, 1610, 1743, 190}, {centred("Are you ready?", ready)}));
   p.elements.push_back(
       block({30, 1810, 1743, 130}, {centred("Clicca su \"Istruzioni\"", style(Family::Sans, 90, kBlack))}));
@@ -255,19 +166,11 @@ Picture titlePicture() {
 }
 
 Picture wrongGuessPicture() {
-  Picture p;
-  p.id = kWrongGuessPicture;
-  p.width = 1796;
-  p.height = 1960;
-  p.ground = kCharcoal;
-
-  Rectangle square;
-  square.box = {163, 40, 1470, 1470};
-  square.fill.from = kRed;
-  p.elements.push_back(square);
-  p.elements.push_back(ellipse({343, 220, 1110, 1110}, kWhite, Stroke{kBlack, 44}));
-  p.elements.push_back(ellipse({570, 500, 220, 220}, kRed, Stroke{kBlack, 22}));
-  p.elements.push_back(ellipse({1006, 500, 220, 220}, kRed, Stroke{kBlack, 22}));
+  Picture p = blank(kWrongGuessPicture, 1796, 1960, kCharcoal);
+  p.elements.push_back(rect({163, 40, 1470, 1470}, solid(kRed)));
+  p.elements.push_back(ellipse({343, 220, 1110, 1110}, solid(kWhite), Stroke{kBlack, 44}));
+  p.elements.push_back(ellipse({570, 500, 220, 220}, solid(kRed), Stroke{kBlack, 22}));
+  p.elements.push_back(ellipse({1006, 500, 220, 220}, solid(kRed), Stroke{kBlack, 22}));
   Path mouth;  // turned down
   mouth.data = "M 0 100 C 60 10 240 10 300 100";
   mouth.viewBox = {0, 0, 300, 110};
@@ -282,16 +185,12 @@ Picture wrongGuessPicture() {
 }
 
 Picture bannerPicture() {
-  Picture p;
-  p.id = kBannerPicture;
-  p.width = 1674;
-  p.height = 613;
-  p.ground = kWhite;
+  Picture p = blank(kBannerPicture, 1674, 613, kWhite);
   p.elements.push_back(edge(1674, 613, kWhite, kOrange, 16));
 
   // The organiser's logo: a star in an orange ring.
-  p.elements.push_back(ellipse({60, 45, 380, 380}, kOrange));
-  p.elements.push_back(ellipse({95, 80, 310, 310}, kDarkBlue));
+  p.elements.push_back(ellipse({60, 45, 380, 380}, solid(kOrange)));
+  p.elements.push_back(ellipse({95, 80, 310, 310}, solid(kDarkBlue)));
   p.elements.push_back(icon("ui-star", {140, 125, 220, 220}, kWhite));
 
   const TextStyle name = style(Family::Rounded, 125, kDarkBlue);
@@ -304,11 +203,7 @@ Picture bannerPicture() {
 }
 
 Picture rulesPicture() {
-  Picture p;
-  p.id = kRulesPicture;
-  p.width = 1092;
-  p.height = 573;
-  p.ground = kWhite;
+  Picture p = blank(kRulesPicture, 1092, 573, kWhite);
   p.elements.push_back(edge(1092, 573, kWhite, kBlack, 2));
 
   const TextStyle heading = style(Family::Sans, 19, kRed, true);
@@ -348,11 +243,7 @@ Picture rulesPicture() {
 }
 
 Picture photoStepsPicture() {
-  Picture p;
-  p.id = kPhotoStepsPicture;
-  p.width = 932;
-  p.height = 329;
-  p.ground = kWhite;
+  Picture p = blank(kPhotoStepsPicture, 932, 329, kWhite);
   p.elements.push_back(edge(932, 329, kWhite, kBlack, 2));
 
   const TextStyle text = style(Family::Sans, 15, kDarkGrey);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "games/symbol_hunt/pictures.h"
 #include "pictures/catalogue.h"
 #include "shell/pictures.h"
 #include "shell/shell_pictures.h"
@@ -17,6 +19,38 @@ namespace {
 bool draws(const pictures::Picture& p, const std::string& text) {
   const auto texts = pictures::textsOf(p);
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string allText(const pictures::Picture& p) {
+  std::string out;
+  for (const auto& t : pictures::textsOf(p)) out += t + "\n";
+  return out;
+}
+
+// The shapes and pictograms of the elements from..to, with their boxes.
+std::string drawing(const std::vector<pictures::Element>& elements, std::size_t from, std::size_t to) {
+  std::string out;
+  const auto box = [](const pictures::Box& b) {
+    return std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.w) + "x" + std::to_string(b.h);
+  };
+  for (std::size_t i = from; i < to && i < elements.size(); ++i) {
+    if (const auto* r = std::get_if<pictures::Rectangle>(&elements[i]))
+      out += "rect " + box(r->box) + " " + std::to_string(r->fill.from) + "/" + std::to_string(r->fill.to.value_or(0)) +
+             " stroke " + std::to_string(r->stroke ? r->stroke->width : 0) + ";";
+    else if (const auto* c = std::get_if<pictures::Icon>(&elements[i]))
+      out += c->name + " " + box(c->box) + " " + std::to_string(c->colour) + ";";
+    else
+      out += "other;";
+  }
+  return out;
+}
+
+// Where a banner draws the organiser's logo: the ring it starts with.
+std::size_t logoAt(const pictures::Picture& p) {
+  for (std::size_t i = 0; i < p.elements.size(); ++i)
+    if (const auto* r = std::get_if<pictures::Rectangle>(&p.elements[i]))
+      if (r->fill.direction == pictures::Fill::Direction::Radial) return i;
+  return p.elements.size();
 }
 
 }  // namespace
@@ -67,4 +101,26 @@ TEST(ShellPictures, TheBannerNamesTheChampionshipAndThePostersTheirSeries) {
     ASSERT_NE(poster, nullptr);
     EXPECT_TRUE(draws(*poster, shell::kMakerName)) << id;
   }
+}
+
+TEST(ShellPictures, EveryBannerAndTheRulesNameTheOneOrganiserWithItsOneLogo) {
+  for (const char* id : {ids::kChampionshipBanner, games::symbol_hunt::kBannerPicture}) {
+    const auto* banner = pictures::catalogue().find(id);
+    ASSERT_NE(banner, nullptr) << id;
+    EXPECT_TRUE(draws(*banner, shell::kOrganiserName[0])) << id;
+    EXPECT_TRUE(draws(*banner, shell::kOrganiserName[1])) << id;
+    const std::size_t at = logoAt(*banner);
+    ASSERT_LT(at, banner->elements.size()) << id << " has no logo";
+    pictures::Picture logo;
+    shell::addOrganiserLogo(logo, std::get<pictures::Rectangle>(banner->elements[at]).box);
+    EXPECT_EQ(drawing(banner->elements, at, at + logo.elements.size()), drawing(logo.elements, 0, logo.elements.size()))
+        << id;
+  }
+  const auto* rules = pictures::catalogue().find(games::symbol_hunt::kRulesPicture);
+  ASSERT_NE(rules, nullptr);
+  const std::string said = allText(*rules);
+  const std::string sentence =
+      std::string("sotto il logo dell'") + shell::kOrganiserFullName + " (Campionato GIROLANDIA 2020).";
+  EXPECT_NE(said.find(sentence), std::string::npos);
+  EXPECT_EQ(said.find("Tarmisa"), std::string::npos);
 }

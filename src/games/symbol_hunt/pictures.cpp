@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "shell/shell_pictures.h"
 
 namespace games::symbol_hunt {
 
@@ -32,11 +33,8 @@ constexpr Colour kMouth = rgb(150, 20, 20);
 constexpr Colour kCharcoal = rgb(30, 30, 32);
 constexpr Colour kOrange = rgb(255, 128, 0);
 
-// The organiser and the championship, as the banner, the rules and the
-// photo steps name them.
-constexpr const char* kOrganiserLine1 = "circolo ludico";
-constexpr const char* kOrganiserLine2 = "amici di tarmisa";
-constexpr const char* kOrganiser = "Circolo Ludico Amici di Tarmisa";
+// The championship, as the rules and the photo steps name it. Its organiser
+// is the shell's, with the shell's logo.
 constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 constexpr Lines centred{};
@@ -188,13 +186,12 @@ Picture bannerPicture() {
   Picture p = blank(kBannerPicture, 1674, 613, kWhite);
   p.elements.push_back(edge(1674, 613, kWhite, kOrange, 16));
 
-  // The organiser's logo: a star in an orange ring.
-  p.elements.push_back(ellipse({60, 45, 380, 380}, solid(kOrange)));
-  p.elements.push_back(ellipse({95, 80, 310, 310}, solid(kDarkBlue)));
-  p.elements.push_back(icon("ui-star", {140, 125, 220, 220}, kWhite));
+  shell::addOrganiserLogo(p, {60, 45, 380, 380});
 
-  const TextStyle name = style(Family::Rounded, 125, kDarkBlue);
-  std::vector<Paragraph> lines{pictures::paragraph(kOrganiserLine1, name), pictures::paragraph(kOrganiserLine2, name)};
+  // Sized so that "amici di girolandia" fits the block on one line.
+  const TextStyle name = style(Family::Rounded, 115, kDarkBlue);
+  std::vector<Paragraph> lines{pictures::paragraph(shell::kOrganiserName[0], name),
+                               pictures::paragraph(shell::kOrganiserName[1], name)};
   p.elements.push_back(block({480, 50, 1150, 370}, std::move(lines)));
 
   p.elements.push_back(
@@ -214,8 +211,8 @@ Picture rulesPicture() {
   const double emptyLine = 22;
   const std::string whereThumbnails =
       std::string("Quando ritenete di aver capito di che zuzovar si tratta, dovrete cliccare sopra lo stesso "
-                  "zuzovar fra i 48 presenti sulla destra, sotto il logo del ") +
-      kOrganiser + " (" + kChampionship + ").";
+                  "zuzovar fra i 48 presenti sulla destra, sotto il logo dell'") +
+      shell::kOrganiserFullName + " (" + kChampionship + ").";
   std::vector<Paragraph> rules{
       pictures::paragraph("Presentazione.", heading),
       line("Scopo del gioco è riuscire ad indovinare il zuzovar nascosto sotto lo schermo color fucsia e dovrete "

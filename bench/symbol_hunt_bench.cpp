@@ -2,27 +2,16 @@
 // through a whole trial, and "Nuova partita" (a restart of the window).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/run.h"
-#include "windows.h"
+#include "program_run.h"
 
 namespace {
 
-struct Game {
-  forms::Registry registry;
-  forms::VirtualClock clock;
-  std::unique_ptr<forms::Run> run;
-  Game() {
-    girolandia::registerAllWindows(registry);
-    forms::RunServices s;
-    s.clock = &clock;
-    run = std::make_unique<forms::Run>(registry, std::move(s));
-    run->showDirect("Form4");
-  }
-  forms::Form& form4() { return run->form("Form4"); }
+// The whole program with the symbol hunt open.
+struct Game : testing_program::ProgramRun {
+  Game() { open("Form4"); }
+  forms::Form& form4() { return form("Form4"); }
   forms::Control& control(const char* name) { return form4().control(name); }
 };
 

@@ -4,46 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStyleFactory>
-#include <QWindow>
-#include <memory>
 
 #include "desktop/form_view.h"
-#include "desktop/host.h"
 #include "desktop/picture_painter.h"
 #include "desktop/surface.h"
+#include "desktop_harness.h"
 #include "forms/form.h"
-#include "forms/run.h"
-#include "windows.h"
 
 namespace {
 
-const forms::Registry& program() {
-  static const forms::Registry r = [] {
-    forms::Registry reg;
-    girolandia::registerAllWindows(reg);
-    return reg;
-  }();
-  return r;
-}
-
-struct Desktop {
-  forms::SteadyClock clock;
-  std::unique_ptr<forms::Run> run;
-  std::unique_ptr<desktop::Host> host;
-  explicit Desktop(const forms::Registry& registry) {
-    forms::RunServices s;
-    s.clock = &clock;
-    run = std::make_unique<forms::Run>(registry, std::move(s));
-    host = std::make_unique<desktop::Host>(*run);
-  }
-  ~Desktop() {
-    host.reset();
-    run.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+using bench::Desktop;
+using bench::program;
 
 // From nothing to the championship page painted in front, pictures
 // rendered afresh.
@@ -116,13 +88,6 @@ struct PaintCounter final : QObject {
   }
 };
 
-void waitExposed(QWidget* w) {
-  QElapsedTimer t;
-  t.start();
-  while (!(w->windowHandle() && w->windowHandle()->isExposed()) && t.elapsed() < 2000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 // A click that changes one label of 600, the host's mirroring, and the
 // repaint of what changed.
 void RepaintAfterOneLabelOf600(benchmark::State& state) {
@@ -131,7 +96,7 @@ void RepaintAfterOneLabelOf600(benchmark::State& state) {
   Desktop d(registry);
   d.host->start();
   desktop::FormView* view = d.host->front();
-  waitExposed(view);
+  bench::waitExposed(view);
   QWidget* surface = view->surface();
   PaintCounter counter;
   surface->installEventFilter(&counter);
@@ -141,9 +106,7 @@ void RepaintAfterOneLabelOf600(benchmark::State& state) {
   for (auto _ : state) {
     d.host->click(button);
     ++turn;
-    const forms::Rect r = form.control("Label95", 1 + turn % 600).absoluteRect();
-    surface->repaint(QRect(static_cast<int>(r.left / 15), static_cast<int>(r.top / 15),
-                           static_cast<int>(r.width / 15) + 1, static_cast<int>(r.height / 15) + 1));
+    bench::repaintUnder(surface, form.control("Label95", 1 + turn % 600));
   }
   state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }

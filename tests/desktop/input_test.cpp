@@ -42,13 +42,19 @@ void testWindow(HostFixture& fx, Counts& n) {
   });
 }
 
-}  // namespace
-
-TEST(Input, APictureButtonClickOnTheSurfaceGoesThroughTheHitTest) {
+// The test window, shown in a fresh host.
+struct InputOnTheTestWindow : ::testing::Test {
   HostFixture fx;
   Counts n;
-  testWindow(fx, n);
-  fx.make().start();
+  void SetUp() override {
+    testWindow(fx, n);
+    fx.make().start();
+  }
+};
+
+}  // namespace
+
+TEST_F(InputOnTheTestWindow, APictureButtonClickOnTheSurfaceGoesThroughTheHitTest) {
   desktop::FormView& v = fx.view("Form1");
   QTest::mouseClick(v.surface(), Qt::LeftButton, {}, fx.centreOf("Form1", "Image1"));
   EXPECT_EQ(n.clicks, 1);
@@ -73,11 +79,7 @@ TEST(Input, AButtonClickReachesItsHandler) {
   EXPECT_EQ(fx.host->front(), fx.host->view("Form4"));
 }
 
-TEST(Input, EachEditIsOneChangeAndTheBoxShowsWhatTheRunHolds) {
-  HostFixture fx;
-  Counts n;
-  testWindow(fx, n);
-  fx.make().start();
+TEST_F(InputOnTheTestWindow, EachEditIsOneChangeAndTheBoxShowsWhatTheRunHolds) {
   auto* box = qobject_cast<QLineEdit*>(fx.widget("Form1", "Text1"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "ab");
@@ -92,11 +94,7 @@ TEST(Input, EachEditIsOneChangeAndTheBoxShowsWhatTheRunHolds) {
   EXPECT_EQ(box->text(), "zz");
 }
 
-TEST(Input, EnterAndSpacePressTheFocusedButtonAndEnterHeldRepeats) {
-  HostFixture fx;
-  Counts n;
-  testWindow(fx, n);
-  fx.make().start();
+TEST_F(InputOnTheTestWindow, EnterAndSpacePressTheFocusedButtonAndEnterHeldRepeats) {
   forms::Form& f = fx.form("Form1");
   fx.run->focus(f.control("Command1"));
   fx.host->sync();
@@ -113,11 +111,7 @@ TEST(Input, EnterAndSpacePressTheFocusedButtonAndEnterHeldRepeats) {
   EXPECT_EQ(n.clicks, 7);
 }
 
-TEST(Input, TabMovesTheFocusAsTheRunsTabOrderSays) {
-  HostFixture fx;
-  Counts n;
-  testWindow(fx, n);
-  fx.make().start();
+TEST_F(InputOnTheTestWindow, TabMovesTheFocusAsTheRunsTabOrderSays) {
   forms::Form& f = fx.form("Form1");
   ASSERT_EQ(f.focus(), &f.control("Text1"));
   QTest::keyClick(fx.view("Form1").focusWidget(), Qt::Key_Tab);
@@ -128,11 +122,7 @@ TEST(Input, TabMovesTheFocusAsTheRunsTabOrderSays) {
   EXPECT_EQ(fx.view("Form1").focusWidget(), fx.widget("Form1", "Text1"));
 }
 
-TEST(Input, CheckBoxesAndCombosChangeAsTheRunSays) {
-  HostFixture fx;
-  Counts n;
-  testWindow(fx, n);
-  fx.make().start();
+TEST_F(InputOnTheTestWindow, CheckBoxesAndCombosChangeAsTheRunSays) {
   forms::Form& f = fx.form("Form1");
   auto* check = qobject_cast<QCheckBox*>(fx.widget("Form1", "Check1"));
   ASSERT_NE(check, nullptr);
@@ -150,11 +140,7 @@ TEST(Input, CheckBoxesAndCombosChangeAsTheRunSays) {
   EXPECT_EQ(f.control("Combo1").text(), "due");
 }
 
-TEST(Input, AWindowLoadedAfreshIsBuiltAfresh) {
-  HostFixture fx;
-  Counts n;
-  testWindow(fx, n);
-  fx.make().start();
+TEST_F(InputOnTheTestWindow, AWindowLoadedAfreshIsBuiltAfresh) {
   auto* box = qobject_cast<QLineEdit*>(fx.widget("Form1", "Text1"));
   QTest::keyClicks(box, "x");
   QTest::mouseClick(fx.widget("Form1", "Command2"), Qt::LeftButton);

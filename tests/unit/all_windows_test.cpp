@@ -20,15 +20,20 @@ const forms::Registry& allWindows() {
   return registry;
 }
 
+// Services for a fresh run: virtual time, drive c: in a scratch folder.
+forms::RunServices scratch(forms::VirtualClock& clock) {
+  forms::RunServices s;
+  s.clock = &clock;
+  s.dataDir = ::testing::TempDir();
+  return s;
+}
+
 }  // namespace
 
 TEST(AllWindows, EachOpensDirectlyAndShowsInFront) {
   for (const auto& name : allWindows().names()) {
     forms::VirtualClock clock;
-    forms::RunServices s;
-    s.clock = &clock;
-    s.dataDir = ::testing::TempDir();
-    forms::Run run(allWindows(), std::move(s));
+    forms::Run run(allWindows(), scratch(clock));
     ASSERT_NO_THROW(run.showDirect(name)) << name;
     forms::Form& f = run.form(name);
     if (run.ended()) continue;  // a window may hand over at once
@@ -42,10 +47,7 @@ TEST(AllWindows, EveryPictureTheyNameIsInTheCatalogue) {
   std::set<std::string> missing;
   for (const auto& name : allWindows().names()) {
     forms::VirtualClock clock;
-    forms::RunServices s;
-    s.clock = &clock;
-    s.dataDir = ::testing::TempDir();
-    forms::Run run(allWindows(), std::move(s));
+    forms::Run run(allWindows(), scratch(clock));
     forms::Form& f = run.form(name);
     const auto& d = f.design();
     if (!d.formSpec().picture.empty() && !pictures::catalogue().find(d.formSpec().picture))

@@ -4,10 +4,8 @@
 #include <set>
 #include <string>
 
-#include "forms/clock.h"
-#include "forms/run.h"
 #include "pictures/catalogue.h"
-#include "windows.h"
+#include "program_run.h"
 
 namespace {
 
@@ -20,15 +18,9 @@ std::string allText(const char* id) {
 }
 
 TEST(CardPictures, EveryPictureTheWindowsNameIsThere) {
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  forms::VirtualClock clock;
-  forms::RunServices services;
-  services.clock = &clock;
-  forms::Run run(registry, std::move(services));
+  testing_program::ProgramRun program;
   for (const char* name : {"Form2", "Form6", "Form16", "Form52", "Form53"}) {
-    forms::Form& f = run.form(name);
-    run.showDirect(name);
+    forms::Form& f = program.open(name);
     std::set<std::string> used;
     if (!f.picture().empty()) used.insert(f.picture());
     for (const auto& c : f.controls())
@@ -44,7 +36,7 @@ TEST(CardPictures, EveryPictureTheWindowsNameIsThere) {
   // The boards carry the hunt's symbols 1 to 24 and 1 to 36, each once.
   for (const auto& [name, count] : {std::pair{"Form2", 24}, std::pair{"Form6", 36}}) {
     std::set<std::string> symbols;
-    for (forms::Control* c : run.form(name).elements("Image1")) symbols.insert(c->picture());
+    for (forms::Control* c : program.form(name).elements("Image1")) symbols.insert(c->picture());
     EXPECT_EQ(symbols.size(), static_cast<std::size_t>(count));
     EXPECT_TRUE(symbols.count("symbol-hunt/symbol-01"));
     EXPECT_TRUE(symbols.count(count == 24 ? "symbol-hunt/symbol-24" : "symbol-hunt/symbol-36"));

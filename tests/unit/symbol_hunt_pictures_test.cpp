@@ -9,11 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "forms/clock.h"
-#include "forms/registry.h"
-#include "forms/run.h"
 #include "pictures/catalogue.h"
-#include "windows.h"
+#include "program_run.h"
 
 namespace {
 
@@ -27,14 +24,8 @@ std::string drawing(const pictures::Picture& p) {
 }
 
 TEST(SymbolHuntPictures, EachSymbolsThumbnailAndTargetCarryTheSamePictureAndThe48Differ) {
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  forms::VirtualClock clock;
-  forms::RunServices services;
-  services.clock = &clock;
-  forms::Run run(registry, std::move(services));
-  run.showDirect("Form4");
-  forms::Form& f = run.form("Form4");
+  testing_program::ProgramRun program;
+  forms::Form& f = program.open("Form4");
 
   const std::filesystem::path icons = std::filesystem::path(__FILE__).parent_path() / "../../assets/icons";
   std::set<std::string> ids, drawings;

@@ -1,0 +1,61 @@
+#pragma once
+// A run in the desktop host on steady time, and the waits and repaints the
+// desktop benchmarks time around it.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+#include "desktop/host.h"
+#include "forms/control.h"
+#include "forms/run.h"
+#include "windows.h"
+
+namespace bench {
+
+// Every window of the program.
+inline const forms::Registry& program() {
+  static const forms::Registry r = [] {
+    forms::Registry reg;
+    girolandia::registerAllWindows(reg);
+    return reg;
+  }();
+  return r;
+}
+
+struct Desktop {
+  forms::SteadyClock clock;
+  std::unique_ptr<forms::Run> run;
+  std::unique_ptr<desktop::Host> host;
+  explicit Desktop(const forms::Registry& registry) {
+    forms::RunServices s;
+    s.clock = &clock;
+    run = std::make_unique<forms::Run>(registry, std::move(s));
+    host = std::make_unique<desktop::Host>(*run);
+  }
+  ~Desktop() {
+    host.reset();
+    run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// Until the window system shows w, two seconds at most.
+inline void waitExposed(QWidget* w) {
+  QElapsedTimer t;
+  t.start();
+  while (!(w->windowHandle() && w->windowHandle()->isExposed()) && t.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The repaint of the part of a window's surface a control covers.
+inline void repaintUnder(QWidget* surface, const forms::Control& c) {
+  const forms::Rect r = c.absoluteRect();
+  surface->repaint(QRect(static_cast<int>(r.left / 15), static_cast<int>(r.top / 15),
+                         static_cast<int>(r.width / 15) + 1, static_cast<int>(r.height / 15) + 1));
+}
+
+}  // namespace bench

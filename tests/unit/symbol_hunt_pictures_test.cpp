@@ -14,12 +14,16 @@
 
 namespace {
 
-// What a symbol picture draws: its pictograms with their places.
+// What a symbol picture draws: its pictograms with their places, and the
+// shapes of any it draws itself.
 std::string drawing(const pictures::Picture& p) {
   std::string out;
-  for (const auto& e : p.elements)
+  for (const auto& e : p.elements) {
     if (const auto* i = std::get_if<pictures::Icon>(&e))
       out += i->name + "@" + std::to_string(i->box.x) + "," + std::to_string(i->box.y) + ";";
+    else if (const auto* path = std::get_if<pictures::Path>(&e))
+      out += path->data + ";";
+  }
   return out;
 }
 

@@ -7,6 +7,8 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { SETS, canonicalBody, outDir, readManifest, renderMismatch, unsafeParts } from './manifest.mjs';
 
+// Symbols that neither icon set has, drawn by the program itself: 30, the drink can.
+const DRAWN = new Set([30]);
 const SYMBOLS = 48;
 
 function check() {
@@ -22,9 +24,11 @@ function check() {
   for (let s = 1; s <= SYMBOLS; s++) {
     const prefix = `sym${String(s).padStart(2, '0')}-`;
     const n = symIds.filter((id) => id.startsWith(prefix)).length;
-    if (n !== 1) faults.push(`manifest: symbol ${s} has ${n} rows (want one id starting "${prefix}")`);
+    const want = DRAWN.has(s) ? 0 : 1;
+    if (n !== want) faults.push(`manifest: symbol ${s} has ${n} rows (want ${want} starting "${prefix}")`);
   }
-  if (symIds.length !== SYMBOLS) faults.push(`manifest: ${symIds.length} sym* rows, want ${SYMBOLS}`);
+  if (symIds.length !== SYMBOLS - DRAWN.size)
+    faults.push(`manifest: ${symIds.length} sym* rows, want ${SYMBOLS - DRAWN.size}`);
 
   const bodies = new Map();
   for (const r of rows) {

@@ -48,7 +48,7 @@ constexpr std::array<const char*, kSymbols> kSymbolIcons = {
     "sym17-envelope",   "sym18-globe",        "sym19-bull-head",    "sym20-cobra",
     "sym21-lobster",    "sym22-shell",        "sym23-handset",      "sym24-woman",
     "sym25-aeroplane",  "sym26-star",         "sym27-maple-leaf",   "sym28-pencil",
-    "sym29-beer",       "sym30-can",          "sym31-cherries",     "sym32-drink",
+    "sym29-beer",       nullptr,             "sym31-cherries",     "sym32-drink",
     "sym33-spider",     "sym34-heart",        "sym35-note",         "sym36-arrow",
     "sym37-skull",      "sym38-smiley",       "sym39-scissors",     "sym40-desk-phone",
     "sym41-hourglass",  "sym42-candle",       "sym43-book",         "sym44-flag",
@@ -60,6 +60,29 @@ const char* iconOf(int symbol) { return kSymbolIcons[static_cast<std::size_t>(sy
 // One black pictogram centred on white, with a thin grey edge. Symbol 1 is
 // larger and symbols 31 to 36 one pixel shorter, as the game's pictures
 // always were; the windows stretch them all to their boxes.
+// Neither icon set has a drink can: a black can with its rims, ring pull
+// and a wave across its body, drawn in a 100 x 100 view box.
+void drinkCan(Picture& p, Box box) {
+  const Box view{0, 0, 100, 100};
+  const auto path = [&](const char* data, std::optional<Fill> fill, std::optional<Stroke> stroke) {
+    pictures::Path e;
+    e.data = data;
+    e.viewBox = view;
+    e.box = box;
+    e.fill = fill;
+    e.stroke = stroke;
+    p.elements.push_back(std::move(e));
+  };
+  path("M 33 20 Q 33 12 40 10 L 60 10 Q 67 12 67 20 L 71 27 L 71 85 Q 71 93 62 94 L 38 94 Q 29 93 29 85 "
+       "L 29 27 Z",
+       solid(kBlack), std::nullopt);
+  path("M 35 18 Q 50 23 65 18", std::nullopt, Stroke{kWhite, 2.5});
+  path("M 44 13 Q 44 11 47 11 L 55 11 Q 58 11 58 13 Q 58 16 55 16 L 47 16 Q 44 16 44 13 Z", std::nullopt,
+       Stroke{kWhite, 2});
+  path("M 29 48 Q 40 40 50 48 T 71 48 L 71 58 Q 60 66 50 58 T 29 58 Z", solid(kWhite), std::nullopt);
+  path("M 31 86 Q 50 91 69 86", std::nullopt, Stroke{kWhite, 2.5});
+}
+
 Picture symbolPictureOf(int s) {
   Picture p = blank(symbolPicture(s), s == 1 ? 476 : 384, s == 1 ? 476 : (s >= 31 && s <= 36 ? 383 : 384), kWhite);
   const double w = p.width, h = p.height;
@@ -69,6 +92,8 @@ Picture symbolPictureOf(int s) {
     // Two hikers, one a step behind the other.
     p.elements.push_back(icon(iconOf(s), {w * 0.06, h * 0.22, w * 0.56, h * 0.62}));
     p.elements.push_back(icon(iconOf(s), {w * 0.36, h * 0.12, w * 0.60, h * 0.74}));
+  } else if (s == 30) {
+    drinkCan(p, {margin, margin, w - 2 * margin, h - 2 * margin});
   } else {
     p.elements.push_back(icon(iconOf(s), {margin, margin, w - 2 * margin, h - 2 * margin}));
   }

@@ -223,7 +223,6 @@ void Control::raiseChange() {
 void Control::raiseTimer() {
   if (alive_ && spec_->onTimer) spec_->onTimer();
 }
-bool Control::handlesClick() const { return static_cast<bool>(spec_->onClick); }
 
 bool Control::shown() const {
   for (const Control* c = this; c; c = c->container_)

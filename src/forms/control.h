@@ -201,7 +201,6 @@ class Control {
   void raiseClick();
   void raiseChange();
   void raiseTimer();
-  bool handlesClick() const;
 
   // Visible and enabled, its containers included.
   bool shown() const;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "forms/form.h"
 
 namespace forms {
 
@@ -247,23 +246,6 @@ ControlSpec& Design::add(Kind kind, std::string_view name, std::optional<int> in
   controls_.push_back(std::move(spec));
   return controls_.back();
 }
-
-ControlSpec& Design::label(const Ref& r) { return label(r.name()); }
-ControlSpec& Design::button(const Ref& r) { return button(r.name()); }
-ControlSpec& Design::textBox(const Ref& r) { return textBox(r.name()); }
-ControlSpec& Design::image(const Ref& r) { return image(r.name()); }
-ControlSpec& Design::pictureBox(const Ref& r) { return pictureBox(r.name()); }
-ControlSpec& Design::frame(const Ref& r) { return frame(r.name()); }
-ControlSpec& Design::combo(const Ref& r) { return combo(r.name()); }
-ControlSpec& Design::check(const Ref& r) { return check(r.name()); }
-ControlSpec& Design::shape(const Ref& r) { return shape(r.name()); }
-ControlSpec& Design::timer(const Ref& r) { return timer(r.name()); }
-ControlSpec& Design::label(const ArrayRef& r, int i) { return label(r.name(), i); }
-ControlSpec& Design::button(const ArrayRef& r, int i) { return button(r.name(), i); }
-ControlSpec& Design::textBox(const ArrayRef& r, int i) { return textBox(r.name(), i); }
-ControlSpec& Design::image(const ArrayRef& r, int i) { return image(r.name(), i); }
-ControlSpec& Design::shape(const ArrayRef& r, int i) { return shape(r.name(), i); }
-ControlSpec& Design::combo(const ArrayRef& r, int i) { return combo(r.name(), i); }
 
 Design::Scope Design::inside(std::string_view container, std::optional<int> index) {
   const int pos = position(container, index);

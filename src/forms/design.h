@@ -15,9 +15,6 @@
 
 namespace forms {
 
-class Ref;
-class ArrayRef;
-
 using Handler = std::function<void()>;
 
 struct ControlSpec {
@@ -109,22 +106,6 @@ class Design {
   ControlSpec& line(std::string_view name, std::optional<int> index = {}) { return add(Kind::Line, name, index); }
   ControlSpec& timer(std::string_view name, std::optional<int> index = {}) { return add(Kind::Timer, name, index); }
 
-  ControlSpec& label(const Ref& r);
-  ControlSpec& button(const Ref& r);
-  ControlSpec& textBox(const Ref& r);
-  ControlSpec& image(const Ref& r);
-  ControlSpec& pictureBox(const Ref& r);
-  ControlSpec& frame(const Ref& r);
-  ControlSpec& combo(const Ref& r);
-  ControlSpec& check(const Ref& r);
-  ControlSpec& shape(const Ref& r);
-  ControlSpec& timer(const Ref& r);
-  ControlSpec& label(const ArrayRef& r, int index);
-  ControlSpec& button(const ArrayRef& r, int index);
-  ControlSpec& textBox(const ArrayRef& r, int index);
-  ControlSpec& image(const ArrayRef& r, int index);
-  ControlSpec& shape(const ArrayRef& r, int index);
-  ControlSpec& combo(const ArrayRef& r, int index);
 
   // Controls added inside the scope lie in the given frame or picture box.
   class Scope {

@@ -22,8 +22,7 @@ const Design& Form::design() const {
 }
 
 void Form::Load() {
-  if (loaded_ || loading_) return;
-  loading_ = true;
+  if (loaded_) return;
   const Design& d = design();
   const FormSpec& fs = d.formSpec();
   caption_ = fs.caption;
@@ -47,7 +46,6 @@ void Form::Load() {
   run_->windowLoaded(*this);
   for (auto& c : controls_)
     if (c->kind() == Kind::Timer && c->enabled() && c->interval() > 0) run_->armTimer(*c);
-  loading_ = false;
   onLoad();
 }
 

@@ -77,14 +77,12 @@ class Form {
   std::vector<Control*> tabOrder() const;
 
   const Design& design() const;
-  bool handlesClick() const { return static_cast<bool>(design().formSpec().onClick); }
   void raiseClick();
 
   // Change tracking for a host: window-level changes and changed controls.
   bool takeWindowDirty();
   std::vector<Control*> takeDirtyControls();
   void noteDirty(Control* c) { dirtyControls_.push_back(c); }
-  void markWindowDirty() { windowDirty_ = true; }
 
  protected:
   virtual void design(Design& d) = 0;
@@ -108,7 +106,6 @@ class Form {
   bool loaded_ = false;
   bool visible_ = false;
   bool windowDirty_ = false;
-  bool loading_ = false;
 };
 
 // A named control of a window, resolved afresh whenever the window has been

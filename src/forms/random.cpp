@@ -24,7 +24,6 @@ void Random::reseed(std::uint64_t clockValue) {
 }
 
 float Random::next() {
-  ++draws_;
   if (!forced_.empty()) {
     const float r = forced_.front();
     forced_.pop_front();

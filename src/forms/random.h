@@ -26,13 +26,11 @@ class Random {
   // Values handed out next, before the generator's own (scripts).
   void force(const std::vector<float>& values);
   std::size_t forcedLeft() const { return forced_.size(); }
-  std::uint64_t draws() const { return draws_; }
 
  private:
   void seed_(std::uint64_t value);
   std::uint64_t state_ = 0;
   std::deque<float> forced_;
-  std::uint64_t draws_ = 0;
 };
 
 // floor(r * n + 1) in double, the common rule for a whole number 1..n.

@@ -47,13 +47,8 @@ void Run::turn(const std::function<void()>& fn) {
   started_ = true;
   struct Depth {
     Run& r;
-    explicit Depth(Run& run) : r(run) {
-      ++r.turnDepth_;
-      r.inTurn_ = true;
-    }
-    ~Depth() {
-      if (--r.turnDepth_ == 0) r.inTurn_ = false;
-    }
+    explicit Depth(Run& run) : r(run) { ++r.turnDepth_; }
+    ~Depth() { --r.turnDepth_; }
   };
   {
     Depth depth(*this);
@@ -63,7 +58,6 @@ void Run::turn(const std::function<void()>& fn) {
 }
 
 void Run::afterTurn() {
-  ++turns_;
   graveyard_.clear();
   bool anyLoaded = false;
   bool anyVisible = false;
@@ -248,7 +242,7 @@ Control* earliest(const std::vector<Control*>& timers) {
 void Run::elapse(std::int64_t ms) {
   auto* vc = dynamic_cast<VirtualClock*>(clock_);
   if (!vc) throw std::logic_error("elapse needs a virtual clock");
-  if (inTurn_) throw std::logic_error("time cannot pass inside a handler");
+  if (inTurn()) throw std::logic_error("time cannot pass inside a handler");
   const std::int64_t target = vc->nowMs() + std::max<std::int64_t>(0, ms);
   while (!ended_) {
     Control* t = earliest(timers_);
@@ -260,7 +254,7 @@ void Run::elapse(std::int64_t ms) {
 }
 
 void Run::runDueTimers() {
-  if (inTurn_) return;
+  if (inTurn()) return;
   // Each timer due now ticks once; a slow handler does not cause a burst.
   std::vector<Control*> due;
   const std::int64_t now = clock_->nowMs();

@@ -90,7 +90,6 @@ class Run {
   unsigned beepCount() const { return beeps_; }
   void openWebPage(WebPage page);
   const std::vector<WebRequest>& webRequests() const { return webRequests_; }
-  const WebAddresses& webAddresses() const { return services_.webAddresses; }
   const DriveC& driveC() const { return driveC_; }
 
   // Program-wide state of the windows' own, one object per type for the run.
@@ -104,8 +103,7 @@ class Run {
 
   // Bumped whenever windows load, unload, show, hide or change order.
   std::uint64_t screenRevision() const { return screenRevision_; }
-  std::uint64_t turns() const { return turns_; }
-  bool inTurn() const { return inTurn_; }
+  bool inTurn() const { return turnDepth_ > 0; }
 
   // Runs fn as one turn (what every entry point above does).
   void turn(const std::function<void()>& fn);
@@ -136,15 +134,10 @@ class Run {
   std::vector<WebRequest> webRequests_;
   std::uint64_t timerSeq_ = 0;
   std::uint64_t screenRevision_ = 0;
-  std::uint64_t turns_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;
-  bool inTurn_ = false;
   bool started_ = false;
   bool ended_ = false;
 };
-
-// The run a window belongs to, for code that holds only a control.
-inline Run& runOf(Control& c) { return c.form().run(); }
 
 }  // namespace forms

@@ -1,6 +1,6 @@
 #pragma once
-// Program-wide variables by name, read by scripts as Modulo1.Name or
-// Modulo1.Name(7).
+// Program-wide variables by name, read by scripts as Modulo1.Name,
+// Modulo1.Name(7) or Modulo1.Name(2, 5).
 
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "forms/text.h"
@@ -17,40 +18,53 @@ namespace forms {
 
 class VarTable {
  public:
-  void add(std::string name, const std::int16_t& v) { addScalar(std::move(name), [&v] { return formatInt(v); }); }
-  void add(std::string name, const std::int32_t& v) { addScalar(std::move(name), [&v] { return formatInt(v); }); }
-  void add(std::string name, const double& v) { addScalar(std::move(name), [&v] { return formatNumber(v); }); }
-  void add(std::string name, const bool& v) {
-    addScalar(std::move(name), [&v] { return std::string(v ? "true" : "false"); });
-  }
-  void add(std::string name, const std::string& v) { addScalar(std::move(name), [&v] { return v; }); }
+  using Indexes = std::vector<int>;
 
-  // An array whose first element has the given index.
+  void add(std::string name, const std::int16_t& v) { addComputed(std::move(name), [&v] { return formatInt(v); }); }
+  void add(std::string name, const std::int32_t& v) { addComputed(std::move(name), [&v] { return formatInt(v); }); }
+  void add(std::string name, const double& v) { addComputed(std::move(name), [&v] { return formatNumber(v); }); }
+  void add(std::string name, const bool& v) {
+    addComputed(std::move(name), [&v] { return std::string(v ? "true" : "false"); });
+  }
+  void add(std::string name, const std::string& v) { addComputed(std::move(name), [&v] { return v; }); }
+  // A variable of a type of the subsystem's own, read as the text it gives.
+  void addComputed(std::string name, std::function<std::string()> text) {
+    Var var;
+    var.get = [t = std::move(text)](const Indexes&) -> std::optional<std::string> { return t(); };
+    vars_[std::move(name)] = std::move(var);
+  }
+
+  // An array whose first element has the given index: Name(i).
   template <class T, std::size_t N>
   void addArray(std::string name, const std::array<T, N>& a, int base = 0) {
     Var var;
-    var.isArray = true;
-    var.get = [&a, base](std::optional<int> i) -> std::optional<std::string> {
-      if (!i || *i < base || static_cast<std::size_t>(*i - base) >= N) return std::nullopt;
-      const T& v = a[static_cast<std::size_t>(*i - base)];
-      if constexpr (std::is_floating_point_v<T>) return formatNumber(static_cast<double>(v));
-      else if constexpr (std::is_same_v<T, std::string>) return v;
-      else return formatInt(static_cast<long long>(v));
+    var.dimensions = 1;
+    var.get = [&a, base](const Indexes& i) -> std::optional<std::string> {
+      const T* v = element(a, i[0] - base);
+      return v ? std::optional<std::string>(text(*v)) : std::nullopt;
+    };
+    vars_[std::move(name)] = std::move(var);
+  }
+
+  // A table of two dimensions, both counted from the given base: Name(i, j).
+  template <class T, std::size_t M, std::size_t N>
+  void addTable(std::string name, const std::array<std::array<T, N>, M>& a, int base = 0) {
+    Var var;
+    var.dimensions = 2;
+    var.get = [&a, base](const Indexes& i) -> std::optional<std::string> {
+      const auto* row = element(a, i[0] - base);
+      const T* v = row ? element(*row, i[1] - base) : nullptr;
+      return v ? std::optional<std::string>(text(*v)) : std::nullopt;
     };
     vars_[std::move(name)] = std::move(var);
   }
 
   bool contains(std::string_view name) const { return vars_.find(name) != vars_.end(); }
-  bool isArray(std::string_view name) const {
+  // Nothing when there is no such variable, or the indexes do not fit it.
+  std::optional<std::string> read(std::string_view name, const Indexes& indexes = {}) const {
     const auto it = vars_.find(name);
-    return it != vars_.end() && it->second.isArray;
-  }
-  // Nothing when there is no such variable, or the index is missing or out of range.
-  std::optional<std::string> read(std::string_view name, std::optional<int> index = {}) const {
-    const auto it = vars_.find(name);
-    if (it == vars_.end()) return std::nullopt;
-    if (it->second.isArray != index.has_value()) return std::nullopt;
-    return it->second.get(index);
+    if (it == vars_.end() || it->second.dimensions != indexes.size()) return std::nullopt;
+    return it->second.get(indexes);
   }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
@@ -60,13 +74,18 @@ class VarTable {
 
  private:
   struct Var {
-    bool isArray = false;
-    std::function<std::optional<std::string>(std::optional<int>)> get;
+    std::size_t dimensions = 0;
+    std::function<std::optional<std::string>(const Indexes&)> get;
   };
-  void addScalar(std::string name, std::function<std::string()> get) {
-    Var var;
-    var.get = [g = std::move(get)](std::optional<int>) -> std::optional<std::string> { return g(); };
-    vars_[std::move(name)] = std::move(var);
+  template <class A>
+  static const typename A::value_type* element(const A& a, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;
+  }
+  template <class T>
+  static std::string text(const T& v) {
+    if constexpr (std::is_floating_point_v<T>) return formatNumber(static_cast<double>(v));
+    else if constexpr (std::is_same_v<T, std::string>) return v;
+    else return formatInt(static_cast<long long>(v));
   }
   std::map<std::string, Var, std::less<>> vars_;
 };

@@ -80,7 +80,8 @@ std::vector<Token> tokenize(std::string_view line) {
 // Form4.Label95(3).Visible -> {Form4} {Label95, 3} {Visible}
 struct Part {
   std::string name;
-  std::optional<int> index;
+  std::optional<int> index;  // the one index of a control array element
+  std::vector<int> indexes;  // every index given: Modulo1.Table(2,5)
 };
 
 std::vector<Part> splitReference(const std::string& ref) {
@@ -91,10 +92,19 @@ std::vector<Part> splitReference(const std::string& ref) {
     Part p;
     const auto open = current.find('(');
     if (open != std::string::npos && current.back() == ')' && current.compare(0, 4, "List") != 0) {
-      const auto idx = forms::parseInt32(std::string_view(current).substr(open + 1, current.size() - open - 2));
-      if (!idx) throw ScenarioError("bad index in " + ref);
+      std::string_view inside = std::string_view(current).substr(open + 1, current.size() - open - 2);
+      while (true) {
+        const auto comma = inside.find(',');
+        const auto idx = forms::parseInt32(inside.substr(0, comma));
+        if (!idx) throw ScenarioError("bad index in " + ref);
+        p.indexes.push_back(idx.value);
+        if (comma == std::string_view::npos) break;
+        inside.remove_prefix(comma + 1);
+      }
       p.name = current.substr(0, open);
-      p.index = idx.value;
+      if (p.indexes.size() == 1) p.index = p.indexes.front();
+      else if (parts.empty() || parts.front().name != "Modulo1")
+        throw ScenarioError("controls take one index: " + ref);
     } else {
       p.name = current;
     }
@@ -347,7 +357,7 @@ class Session {
       if (parts.size() != 2) throw ScenarioError("expected Modulo1.Name: " + ref);
       const auto table = common::modulo1(run()).table();
       if (!table.contains(parts[1].name)) throw ScenarioError("Modulo1 has no variable " + parts[1].name);
-      const auto v = table.read(parts[1].name, parts[1].index);
+      const auto v = table.read(parts[1].name, parts[1].indexes);
       if (!v) throw ScenarioError("bad index or missing index for " + ref);
       Reading r;
       r.variable = true;

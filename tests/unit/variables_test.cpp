@@ -1,0 +1,37 @@
+// Program-wide variables by name, as scripts read them.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "forms/variables.h"
+
+TEST(Variables, ScalarsArraysTablesAndComputedValuesReadByName) {
+  std::int16_t mode = 3;
+  double code = 0.5;
+  std::array<std::int16_t, 17> horses{};
+  horses[16] = 7;
+  std::array<std::array<std::int16_t, 15>, 4> column{};
+  column[2][5] = 1;
+  int amount = 125;
+  forms::VarTable t;
+  t.add("PortfolioMode", mode);
+  t.add("ControlCodeValue", code);
+  t.addArray("Horses", horses, 0);
+  t.addTable("Column", column);
+  t.addComputed("Amount", [&amount] { return std::to_string(amount) + ",5"; });
+
+  struct Case {
+    const char* name;
+    forms::VarTable::Indexes indexes;
+    std::optional<std::string> expect;
+  };
+  const Case cases[] = {
+      {"PortfolioMode", {}, "3"},   {"ControlCodeValue", {}, "0.5"}, {"Horses", {16}, "7"},
+      {"Horses", {17}, {}},         {"Horses", {}, {}},              {"Column", {2, 5}, "1"},
+      {"Column", {2, 15}, {}},      {"Column", {2}, {}},             {"Amount", {}, "125,5"},
+      {"PortfolioMode", {1}, {}},   {"Nothing", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(t.read(c.name, c.indexes), c.expect) << c.name;
+  amount = 7;  // read when asked, not when added
+  EXPECT_EQ(t.read("Amount"), "7,5");
+}

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "common/control_code.h"
 #include "common/handover.h"
@@ -54,11 +53,6 @@ constexpr std::array<TrialCaption, kTrials> kTrialCaptions = {{
     {15, 8640, 9000, 735}, {14, 9600, 9000, 735}, {13, 10560, 9000, 735},
     {12, 11400, 9000, 975}, {11, 12360, 9000, 975}, {10, 13320, 9000, 975},
 }};
-
-template <std::size_t... I>
-std::array<forms::Ref, kTrials> trialRefs(forms::Form& f, std::index_sequence<I...>) {
-  return {forms::Ref(f, kTrialLabels[I])...};
-}
 
 class Form4 final : public forms::Form {
  public:
@@ -140,7 +134,7 @@ class Form4 final : public forms::Form {
 
  private:
   common::Modulo1& vars() { return common::modulo1(run()); }
-  forms::Control& trial(int t) { return *trial_[static_cast<std::size_t>(t - 1)]; }
+  forms::Control& trial(int t) { return control(kTrialLabels[static_cast<std::size_t>(t - 1)]); }
 
   // A caption still at 500 or more: the trial has had no removal yet. Only
   // this window writes these captions, always as whole numbers.
@@ -195,13 +189,13 @@ class Form4 final : public forms::Form {
     } while (!Label95(n).visible());
     Label95(n).setVisible(false);
 
-    for (forms::Ref& label : trial_) {
-      if (label->backColor() != kOrange) continue;
-      if (const auto v = forms::parseInt16(label->caption()))
-        label->setCaption(forms::formatInt(static_cast<long long>(v.value) - 1));
+    for (int t = 1; t <= kTrials; ++t) {
+      if (trial(t).backColor() != kOrange) continue;
+      if (const auto v = forms::parseInt16(trial(t).caption()))
+        trial(t).setCaption(forms::formatInt(static_cast<long long>(v.value) - 1));
     }
-    for (forms::Ref& label : trial_) {
-      const auto v = forms::parseInt16(label->caption());
+    for (int t = 1; t <= kTrials; ++t) {
+      const auto v = forms::parseInt16(trial(t).caption());
       if (v && v.value < 0) {
         common::restart(*this);
         return;
@@ -241,9 +235,9 @@ class Form4 final : public forms::Form {
     // The sum of all green captions, at most 12 x 500, well inside 16 bits.
     std::int16_t& sum = vars().ScoreSum;
     sum = 0;
-    for (forms::Ref& label : trial_) {
-      if (label->backColor() != kGreen) continue;
-      if (const auto v = forms::parseInt16(label->caption())) sum = static_cast<std::int16_t>(sum + v.value);
+    for (int t = 1; t <= kTrials; ++t) {
+      if (trial(t).backColor() != kGreen) continue;
+      if (const auto v = forms::parseInt16(trial(t).caption())) sum = static_cast<std::int16_t>(sum + v.value);
     }
     Label2->setCaption(forms::formatInt(sum));
   }
@@ -281,7 +275,6 @@ class Form4 final : public forms::Form {
     Timer1->setEnabled(false);
   }
 
-  std::array<forms::Ref, kTrials> trial_ = trialRefs(*this, std::make_index_sequence<kTrials>{});
   forms::ArrayRef Label95{*this, "Label95"};
   forms::ArrayRef Image1{*this, "Image1"};
   forms::ArrayRef Label1{*this, "Label1"};

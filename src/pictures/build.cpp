@@ -94,6 +94,16 @@ Icon icon(std::string name, Box box, Colour colour, double opacity) {
   return i;
 }
 
+Path path(std::string data, Box viewBox, Box box, std::optional<Fill> fill, std::optional<Stroke> stroke) {
+  Path p;
+  p.data = std::move(data);
+  p.viewBox = viewBox;
+  p.box = box;
+  p.fill = fill;
+  p.stroke = stroke;
+  return p;
+}
+
 Colour mix(Colour a, Colour b, double t) {
   const auto channel = [t](unsigned x, unsigned y) {
     return static_cast<unsigned>(std::lround(x + (static_cast<double>(y) - x) * t));

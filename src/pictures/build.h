@@ -43,6 +43,8 @@ Rectangle frame(Box box, Colour colour, double width, double radius = 0);
 Rectangle edge(double width, double height, Colour ground, Colour line, double lineWidth);
 Ellipse ellipse(Box box, Fill fill, std::optional<Stroke> stroke = std::nullopt);
 Icon icon(std::string name, Box box, Colour colour = rgb(0, 0, 0), double opacity = 1);
+// An SVG path drawn in its own view box, mapped onto box.
+Path path(std::string data, Box viewBox, Box box, std::optional<Fill> fill, std::optional<Stroke> stroke = std::nullopt);
 
 // The colour a fraction t of the way from a to b, channel by channel.
 Colour mix(Colour a, Colour b, double t);

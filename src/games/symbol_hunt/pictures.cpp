@@ -63,24 +63,17 @@ const char* iconOf(int symbol) { return kSymbolIcons[static_cast<std::size_t>(sy
 // Neither icon set has a drink can: a black can with its rims, ring pull
 // and a wave across its body, drawn in a 100 x 100 view box.
 void drinkCan(Picture& p, Box box) {
-  const Box view{0, 0, 100, 100};
-  const auto path = [&](const char* data, std::optional<Fill> fill, std::optional<Stroke> stroke) {
-    pictures::Path e;
-    e.data = data;
-    e.viewBox = view;
-    e.box = box;
-    e.fill = fill;
-    e.stroke = stroke;
-    p.elements.push_back(std::move(e));
+  const auto part = [&](const char* data, std::optional<Fill> fill, std::optional<Stroke> stroke) {
+    p.elements.push_back(path(data, {0, 0, 100, 100}, box, fill, stroke));
   };
-  path("M 33 20 Q 33 12 40 10 L 60 10 Q 67 12 67 20 L 71 27 L 71 85 Q 71 93 62 94 L 38 94 Q 29 93 29 85 "
+  part("M 33 20 Q 33 12 40 10 L 60 10 Q 67 12 67 20 L 71 27 L 71 85 Q 71 93 62 94 L 38 94 Q 29 93 29 85 "
        "L 29 27 Z",
        solid(kBlack), std::nullopt);
-  path("M 35 18 Q 50 23 65 18", std::nullopt, Stroke{kWhite, 2.5});
-  path("M 44 13 Q 44 11 47 11 L 55 11 Q 58 11 58 13 Q 58 16 55 16 L 47 16 Q 44 16 44 13 Z", std::nullopt,
+  part("M 35 18 Q 50 23 65 18", std::nullopt, Stroke{kWhite, 2.5});
+  part("M 44 13 Q 44 11 47 11 L 55 11 Q 58 11 58 13 Q 58 16 55 16 L 47 16 Q 44 16 44 13 Z", std::nullopt,
        Stroke{kWhite, 2});
-  path("M 29 48 Q 40 40 50 48 T 71 48 L 71 58 Q 60 66 50 58 T 29 58 Z", solid(kWhite), std::nullopt);
-  path("M 31 86 Q 50 91 69 86", std::nullopt, Stroke{kWhite, 2.5});
+  part("M 29 48 Q 40 40 50 48 T 71 48 L 71 58 Q 60 66 50 58 T 29 58 Z", solid(kWhite), std::nullopt);
+  part("M 31 86 Q 50 91 69 86", std::nullopt, Stroke{kWhite, 2.5});
 }
 
 Picture symbolPictureOf(int s) {
@@ -120,24 +113,15 @@ void addCheerPanel(Picture& p) {
   p.elements.push_back(rect({70, 70, 1663, 720}, solid(kWhite), Stroke{kDarkFrame, 6}));
 
   const Box hand{300, 150, 560, 560};
-  Path fill;
-  fill.data = kThumbSilhouette;
-  fill.viewBox = {0, 0, 32, 32};
-  fill.box = hand;
-  fill.fill = solid(kYellow);
-  p.elements.push_back(fill);
+  p.elements.push_back(path(kThumbSilhouette, {0, 0, 32, 32}, hand, solid(kYellow)));
   p.elements.push_back(icon("ui-thumbs-up", hand));
 
   p.elements.push_back(ellipse({930, 130, 600, 600}, solid(kYellow), Stroke{kBlack, 14}));
   p.elements.push_back(ellipse({1090, 280, 80, 120}, solid(kEyeBlue), Stroke{kBlack, 8}));
   p.elements.push_back(ellipse({1290, 280, 80, 120}, solid(kEyeBlue), Stroke{kBlack, 8}));
-  Path mouth;  // wide open with laughter
-  mouth.data = "M 0 0 L 100 0 C 100 40 78 60 50 60 C 22 60 0 40 0 0 Z";
-  mouth.viewBox = {0, 0, 100, 60};
-  mouth.box = {1040, 470, 380, 200};
-  mouth.fill = solid(kMouth);
-  mouth.stroke = Stroke{kBlack, 10};
-  p.elements.push_back(mouth);
+  // The mouth, wide open with laughter.
+  p.elements.push_back(path("M 0 0 L 100 0 C 100 40 78 60 50 60 C 22 60 0 40 0 0 Z", {0, 0, 100, 60},
+                            {1040, 470, 380, 200}, solid(kMouth), Stroke{kBlack, 10}));
 }
 
 // A message under the panel: one line of red bold italic capitals, then five
@@ -194,12 +178,9 @@ Picture wrongGuessPicture() {
   p.elements.push_back(ellipse({343, 220, 1110, 1110}, solid(kWhite), Stroke{kBlack, 44}));
   p.elements.push_back(ellipse({570, 500, 220, 220}, solid(kRed), Stroke{kBlack, 22}));
   p.elements.push_back(ellipse({1006, 500, 220, 220}, solid(kRed), Stroke{kBlack, 22}));
-  Path mouth;  // turned down
-  mouth.data = "M 0 100 C 60 10 240 10 300 100";
-  mouth.viewBox = {0, 0, 300, 110};
-  mouth.box = {598, 900, 600, 220};
-  mouth.stroke = Stroke{kBlack, 44};
-  p.elements.push_back(mouth);
+  // The mouth, turned down.
+  p.elements.push_back(
+      path("M 0 100 C 60 10 240 10 300 100", {0, 0, 300, 110}, {598, 900, 600, 220}, std::nullopt, Stroke{kBlack, 44}));
 
   const TextStyle text = style(Family::Condensed, 130, kWhite, true);
   p.elements.push_back(block({20, 1530, 1756, 400},

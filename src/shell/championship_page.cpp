@@ -58,9 +58,9 @@ class Form1 final : public forms::Form {
         .font(arial(21.75)).centred();
     d.label("Label1", 8).rect(360, 9240, 8895, 495).caption("Classifica ").back(kPresentation)
         .font(arial(21.75)).centred();
-    d.image("Image2").rect(9600, 120, 4815, 3015).border().stretch().upArrow();
-    d.image("Image1").rect(9600, 3360, 4815, 3135).border().stretch().upArrow();
-    d.image("Image3").rect(9600, 6720, 4815, 3135).border().stretch().upArrow();
+    common::pictureButton(d.image("Image2").rect(9600, 120, 4815, 3015)).border();
+    common::pictureButton(d.image("Image1").rect(9600, 3360, 4815, 3135)).border();
+    common::pictureButton(d.image("Image3").rect(9600, 6720, 4815, 3135)).border();
 
     for (int day = 1; day <= 7; ++day) {
       const DayRow& row = kDays[static_cast<std::size_t>(day - 1)];

@@ -12,6 +12,7 @@
 #include "common/control_code.h"
 #include "common/handover.h"
 #include "common/modulo1.h"
+#include "common/picture_button.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
@@ -79,12 +80,14 @@ class Form4 final : public forms::Form {
     d.image("Image53").rect(1800, 2280, 4815, 5175).picture(kRightGuessPicture).stretch().border().hidden();
     d.image("Image54").rect(960, 1200, 6495, 7215).picture(kTitlePicture).stretch().border();
 
-    d.image("Image50").rect(8520, 240, 5775, 1335).picture(kBannerPicture).stretch().border().upArrow()
+    common::pictureButton(d.image("Image50").rect(8520, 240, 5775, 1335).picture(kBannerPicture)).border()
         .onClickDo([this] { run().openWebPage(forms::WebPage::Organiser); });
     for (int s = 1; s <= kSymbols; ++s) {
       const int k = s - 1;
-      d.image("Image" + std::to_string(s + 1)).rect(8520 + 720 * (k % 8), 1680 + 720 * (k / 8), 735, 735)
-          .picture(symbolPicture(s)).stretch().border().upArrow()
+      common::pictureButton(d.image("Image" + std::to_string(s + 1))
+                                .rect(8520 + 720 * (k % 8), 1680 + 720 * (k / 8), 735, 735)
+                                .picture(symbolPicture(s)))
+          .border()
           .onClickDo([this, s] { guess(s); });
     }
 

@@ -12,6 +12,7 @@
 #include "common/generate_and_test.h"
 #include "common/handover.h"
 #include "common/modulo1.h"
+#include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -220,29 +221,19 @@ class Form5 final : public forms::Form {
   }
 
   bool readLimits(Limits& limits) {
-    const auto readBox = [&](forms::Control& box, std::int16_t& value, const std::string& name) {
-      const auto v = forms::parseInt16(box.text());
-      if (!v) {
-        Label159->setCaption(name + ": scrivi un numero intero.");
-        Frame6->setVisible(true);
-        return false;
-      }
-      value = v.value;
-      return true;
-    };
     for (int c = 1; c <= kPairCodes; ++c) {
       const auto ci = static_cast<std::size_t>(c);
       const std::string pair = pairCaption(c);
-      if (!readBox(Text1(2 * c - 1), limits.quantityMin[ci], "Minimo di " + pair) ||
-          !readBox(Text1(2 * c), limits.quantityMax[ci], "Massimo di " + pair))
+      if (!refusal.readWhole(Text1(2 * c - 1), limits.quantityMin[ci], "Minimo di " + pair) ||
+          !refusal.readWhole(Text1(2 * c), limits.quantityMax[ci], "Massimo di " + pair))
         return false;
     }
-    return readBox(*Text2, limits.coincidencesMin, "RISULTATO, Minimo") &&
-           readBox(*Text3, limits.coincidencesMax, "RISULTATO, Massimo");
+    return refusal.readWhole(*Text2, limits.coincidencesMin, "RISULTATO, Minimo") &&
+           refusal.readWhole(*Text3, limits.coincidencesMax, "RISULTATO, Massimo");
   }
 
   void generate() {
-    Frame6->setVisible(false);
+    refusal.hide();
     Limits limits;
     if (!readLimits(limits)) return;
 
@@ -278,9 +269,8 @@ class Form5 final : public forms::Form {
   forms::ArrayRef Label153{*this, "Label153"};
   forms::ArrayRef Label155{*this, "Label155"};
   forms::ArrayRef Label157{*this, "Label157"};
-  forms::Ref Label159{*this, "Label159"};
   forms::Ref Frame5{*this, "Frame5"};
-  forms::Ref Frame6{*this, "Frame6"};
+  common::Refusal refusal{*this, "Label159", "Frame6"};
 };
 
 }  // namespace

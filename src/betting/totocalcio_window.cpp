@@ -197,7 +197,7 @@ class Form24 final : public forms::Form {
       const auto away = forms::parseInt16(Text2(m).text());
       if (!home || !away) {
         refusal.show("Partita " + std::to_string(m) + ", " + (home ? "fuori casa" : "in casa") +
-               ": scrivi un numero intero da 1 a 999.");
+                     ": scrivi un numero intero da 1 a 999.");
         return false;
       }
       const auto w = weightsFor(home.value, away.value);

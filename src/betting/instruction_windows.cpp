@@ -95,11 +95,4 @@ void registerInstructionWindows(forms::Registry& registry) {
   for (const auto& w : windows()) common::registerInstructionWindow(registry, w);
 }
 
-void registerWindows(forms::Registry& registry) {
-  registerTotocalcio(registry);
-  registerTotogol(registry);
-  registerTotip(registry);
-  registerInstructionWindows(registry);
-}
-
 }  // namespace betting

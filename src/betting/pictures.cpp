@@ -3,9 +3,11 @@
 
 #include "betting/pictures.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "betting/totip.h"
 #include "pictures/build.h"
 
 namespace betting {
@@ -265,13 +267,12 @@ Picture oldTotogolValues() {
         "giornale o su internet.",
         "Per scrivere un valore clicca nella sua casella."},
        16);
-  static const char* kClasses[] = {"01", "2", "3", "4+"};
   const char* values[2][4] = {{"10", "10", "10", "10"}, {"40", "25", "10", "0"}};
   for (int r = 0; r < 2; ++r) {
     const double top = 350 + 50.0 * r;
     caption(p, {120, top, 80, 30}, "partita " + std::to_string(r + 1), strong(14), HAlign::Left);
     for (int k = 0; k < 4; ++k) {
-      cell(p, {210 + 110.0 * k, top, 40, 30}, kClasses[k], kPink, strong(13));
+      cell(p, {210 + 110.0 * k, top, 40, 30}, kOldTotogolColumn.signs[static_cast<std::size_t>(k)], kPink, strong(13));
       cell(p, {254 + 110.0 * k, top, 46, 30}, values[r][k], kWhite, strong(13));
     }
   }
@@ -321,11 +322,10 @@ Picture oldTotogolSignCounts() {
         "quantità e la mostra soltanto se rientra nei limiti; altrimenti la scarta.",
         "Per scrivere un limite clicca nella sua casella."},
        16);
-  static const char* kClasses[] = {"01", "2", "3", "4+"};
   const char* limits[4][2] = {{"2", "6"}, {"3", "7"}, {"1", "5"}, {"0", "3"}};
   for (int k = 0; k < 4; ++k) {
     const double top = 250 + 48.0 * k;
-    cell(p, {200, top, 44, 30}, kClasses[k], kPink, strong(14));
+    cell(p, {200, top, 44, 30}, kOldTotogolColumn.signs[static_cast<std::size_t>(k)], kPink, strong(14));
     caption(p, {260, top, 70, 30}, "minimo", body(15), HAlign::Left);
     cell(p, {334, top, 44, 30}, limits[k][0], kWhite, strong(14));
     caption(p, {400, top, 80, 30}, "massimo", body(15), HAlign::Left);
@@ -362,26 +362,20 @@ Picture totogol() {
 
 // ---- TOTIP ----
 
-constexpr const char* kPairs[] = {"1 1", "1 X", "1 2", "X 1", "X X", "X 2", "2 1", "2 X", "2 2"};
+bool isMarked(const std::vector<int>& marked, int n) { return std::ranges::find(marked, n) != marked.end(); }
 
 // One race row of pair cells; marked holds the marked pair codes.
 void pairRow(Picture& p, double x, double y, const std::string& race, const std::vector<int>& marked, Colour on) {
   caption(p, {x, y, 90, 30}, race, strong(12), HAlign::Left);
-  for (int c = 1; c <= 9; ++c) {
-    bool isOn = false;
-    for (int m : marked) isOn = isOn || m == c;
-    cell(p, {x + 92 + 25.0 * (c - 1), y, 24, 30}, kPairs[c - 1], isOn ? on : kGrey, strong(9));
-  }
+  for (int c = 1; c <= totip::kPairCodes; ++c)
+    cell(p, {x + 92 + 25.0 * (c - 1), y, 24, 30}, totip::pairCaption(c), isMarked(marked, c) ? on : kGrey, strong(9));
 }
 
 void horseRows(Picture& p, double x, double y, const std::vector<int>& marked, Colour on) {
   caption(p, {x, y + 6, 90, 24}, "Corsa +", strong(12), HAlign::Left);
-  for (int h = 1; h <= 16; ++h) {
-    bool isOn = false;
-    for (int m : marked) isOn = isOn || m == h;
-    cell(p, {x + 92 + 25.0 * ((h - 1) % 8), y + (h <= 8 ? 0 : 20), 24, 19}, std::to_string(h), isOn ? on : kGrey,
-         strong(10));
-  }
+  for (int h = 1; h <= totip::kHorses; ++h)
+    cell(p, {x + 92 + 25.0 * ((h - 1) % 8), y + (h <= 8 ? 0 : 20), 24, 19}, std::to_string(h),
+         isMarked(marked, h) ? on : kGrey, strong(10));
 }
 
 Picture totipExclusion() {
@@ -444,9 +438,9 @@ Picture totipQuantities() {
   const char* maxs[] = {"3", "6", "6", "0", "6", "6", "6", "6", "6"};
   caption(p, {60, 134, 80, 26}, "Minimo", strong(13), HAlign::Left);
   caption(p, {60, 166, 80, 26}, "Massimo", strong(13), HAlign::Left);
-  for (int c = 0; c < 9; ++c) {
+  for (int c = 0; c < totip::kPairCodes; ++c) {
     const double left = 150 + 50.0 * c;
-    cell(p, {left, 80, 34, 44}, kPairs[c], kGrey, strong(12));
+    cell(p, {left, 80, 34, 44}, totip::pairCaption(c + 1), kGrey, strong(12));
     cell(p, {left, 134, 34, 26}, mins[c], kWhite, strong(13));
     cell(p, {left, 166, 34, 26}, maxs[c], kWhite, strong(13));
   }

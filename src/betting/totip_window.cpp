@@ -12,6 +12,7 @@
 #include "common/generate_and_test.h"
 #include "common/handover.h"
 #include "common/modulo1.h"
+#include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -49,9 +50,6 @@ constexpr PairLabels kComparisonPairs = {{
     {150, 102, 101, 100, 99, 98, 84, 97, 96},
     {151, 95, 94, 93, 92, 91, 83, 90, 89},
 }};
-int exclusionHorseLabel(int horse) { return 50 + horse; }
-int comparisonHorseLabel(int horse) { return 83 - horse; }
-
 constexpr std::array<const char*, kRaces> kRaceNames = {"Prima corsa",  "Seconda corsa", "Terza corsa",
                                                          "Quarta corsa", "Quinta corsa",  "Sesta corsa"};
 
@@ -60,6 +58,12 @@ constexpr std::array<const char*, kPairCodes> kHeaders = {"Label2",   "Label132"
                                                           "Label136", "Label139", "Label137", "Label138"};
 
 enum class Grid { Exclusion, Comparison };
+
+int pairLabel(Grid which, int race, int code) {
+  const PairLabels& labels = which == Grid::Exclusion ? kExclusionPairs : kComparisonPairs;
+  return labels[static_cast<std::size_t>(race - 1)][static_cast<std::size_t>(code - 1)];
+}
+int horseLabel(Grid which, int horse) { return which == Grid::Exclusion ? 50 + horse : 83 - horse; }
 
 std::string labelName(int n) { return "Label" + std::to_string(n); }
 
@@ -140,21 +144,10 @@ class Form5 final : public forms::Form {
   // A table that kept its marks while the window was unloaded shows them
   // again, so that no cell looks free while the generator still applies it.
   void onLoad() override {
-    const BettingVars& v = vars();
-    for (int r = 1; r <= kRaces; ++r) {
-      for (int c = 1; c <= kPairCodes; ++c) {
-        const auto ri = static_cast<std::size_t>(r), ci = static_cast<std::size_t>(c);
-        common::paintCell(control(labelName(kExclusionPairs[ri - 1][ci - 1])), v.TotipExcludedPairs[ri][ci],
-                          static_cast<std::int16_t>(c), kExcluded);
-        common::paintCell(control(labelName(kComparisonPairs[ri - 1][ci - 1])), v.TotipComparePairs[ri][ci], 1,
-                          kCompared);
-      }
-    }
-    for (int h = 1; h <= kHorses; ++h) {
-      const auto hi = static_cast<std::size_t>(h);
-      common::paintCell(control(labelName(exclusionHorseLabel(h))), v.TotipExcludedHorses[hi],
-                        static_cast<std::int16_t>(h), kExcluded);
-      common::paintCell(control(labelName(comparisonHorseLabel(h))), v.TotipCompareHorses[hi], 1, kCompared);
+    for (Grid g : {Grid::Exclusion, Grid::Comparison}) {
+      for (int r = 1; r <= kRaces; ++r)
+        for (int c = 1; c <= kPairCodes; ++c) paint(pairCell(g, r, c));
+      for (int h = 1; h <= kHorses; ++h) paint(horseCell(g, h));
     }
   }
 
@@ -171,25 +164,22 @@ class Form5 final : public forms::Form {
     auto in = d.inside("Frame1", frame);
     d.button(frame == 0 ? "Command1" : "Command2").rect(120, 360, 4455, 255).caption("ISTRUZIONI")
         .onClickDo([this, instructions] { common::openOver(*this, instructions); });
-    const PairLabels& pairs = which == Grid::Exclusion ? kExclusionPairs : kComparisonPairs;
     for (int r = 1; r <= kRaces; ++r) {
       // Row captions: Label1(0)..(5) in the exclusion grid, Label1(13) down to (8) in the comparison column.
       const int element = which == Grid::Exclusion ? r - 1 : 14 - r;
       d.label("Label1", element).rect(120, 840 + 720 * (r - 1), 975, 495)
           .caption(kRaceNames[static_cast<std::size_t>(r - 1)]).back(kPink).centred().font(caption9);
       for (int c = 1; c <= kPairCodes; ++c) {
-        const int label = pairs[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-        cell(d, label, 1320 + 360 * (c - 1), 720 * r, 615, pairCaption(c)).font("Arial", 12, true)
-            .onClickDo([this, which, label, r, c] { togglePair(which, label, r, c); });
+        cell(d, pairLabel(which, r, c), 1320 + 360 * (c - 1), 720 * r, 615, pairCaption(c)).font("Arial", 12, true)
+            .onClickDo([this, which, r, c] { toggle(pairCell(which, r, c)); });
       }
     }
     d.label("Label1", which == Grid::Exclusion ? 6 : 7).rect(240, 5160, 615, 495).caption("Corsa +").back(kPink)
         .centred().font(caption9);
     for (int h = 1; h <= kHorses; ++h) {
-      const int label = which == Grid::Exclusion ? exclusionHorseLabel(h) : comparisonHorseLabel(h);
-      cell(d, label, 1320 + 360 * ((h - 1) % 8), h <= 8 ? 5040 : 5400, 375, std::to_string(h))
+      cell(d, horseLabel(which, h), 1320 + 360 * ((h - 1) % 8), h <= 8 ? 5040 : 5400, 375, std::to_string(h))
           .font("MS Sans Serif", 12, true)
-          .onClickDo([this, which, label, h] { toggleHorse(which, label, h); });
+          .onClickDo([this, which, h] { toggle(horseCell(which, h)); });
     }
   }
 
@@ -199,50 +189,49 @@ class Form5 final : public forms::Form {
         .centred();
   }
 
-  // An exclusion cell stores its own pair code or horse number, a comparison
-  // cell 1: the values the generator compares with what it draws.
-  void togglePair(Grid which, int label, int race, int code) {
+  // What a cell toggles. An exclusion cell stores its own pair code or horse
+  // number, a comparison cell 1: the values the generator compares with what
+  // it draws.
+  struct Binding {
+    forms::Control& label;
+    std::int16_t& element;
+    std::int16_t on;
+    common::ToggleColours colours;
+  };
+
+  Binding pairCell(Grid which, int race, int code) {
     const auto r = static_cast<std::size_t>(race), c = static_cast<std::size_t>(code);
+    forms::Control& label = control(labelName(pairLabel(which, race, code)));
     if (which == Grid::Exclusion)
-      common::toggleCell(control(labelName(label)), vars().TotipExcludedPairs[r][c], static_cast<std::int16_t>(code),
-                         kExcluded);
-    else
-      common::toggleCell(control(labelName(label)), vars().TotipComparePairs[r][c], 1, kCompared);
+      return {label, vars().TotipExcludedPairs[r][c], static_cast<std::int16_t>(code), kExcluded};
+    return {label, vars().TotipComparePairs[r][c], 1, kCompared};
   }
 
-  void toggleHorse(Grid which, int label, int horse) {
+  Binding horseCell(Grid which, int horse) {
     const auto h = static_cast<std::size_t>(horse);
+    forms::Control& label = control(labelName(horseLabel(which, horse)));
     if (which == Grid::Exclusion)
-      common::toggleCell(control(labelName(label)), vars().TotipExcludedHorses[h], static_cast<std::int16_t>(horse),
-                         kExcluded);
-    else
-      common::toggleCell(control(labelName(label)), vars().TotipCompareHorses[h], 1, kCompared);
+      return {label, vars().TotipExcludedHorses[h], static_cast<std::int16_t>(horse), kExcluded};
+    return {label, vars().TotipCompareHorses[h], 1, kCompared};
   }
+
+  static void toggle(const Binding& b) { common::toggleCell(b.label, b.element, b.on, b.colours); }
+  static void paint(const Binding& b) { common::paintCell(b.label, b.element, b.on, b.colours); }
 
   bool readLimits(Limits& limits) {
-    const auto readBox = [&](forms::Control& box, std::int16_t& value, const std::string& name) {
-      const auto v = forms::parseInt16(box.text());
-      if (!v) {
-        Label159->setCaption(name + ": scrivi un numero intero.");
-        Frame6->setVisible(true);
-        return false;
-      }
-      value = v.value;
-      return true;
-    };
     for (int c = 1; c <= kPairCodes; ++c) {
       const auto ci = static_cast<std::size_t>(c);
       const std::string pair = pairCaption(c);
-      if (!readBox(Text1(2 * c - 1), limits.quantityMin[ci], "Minimo di " + pair) ||
-          !readBox(Text1(2 * c), limits.quantityMax[ci], "Massimo di " + pair))
+      if (!refusal.readWhole(Text1(2 * c - 1), limits.quantityMin[ci], "Minimo di " + pair) ||
+          !refusal.readWhole(Text1(2 * c), limits.quantityMax[ci], "Massimo di " + pair))
         return false;
     }
-    return readBox(*Text2, limits.coincidencesMin, "RISULTATO, Minimo") &&
-           readBox(*Text3, limits.coincidencesMax, "RISULTATO, Massimo");
+    return refusal.readWhole(*Text2, limits.coincidencesMin, "RISULTATO, Minimo") &&
+           refusal.readWhole(*Text3, limits.coincidencesMax, "RISULTATO, Massimo");
   }
 
   void generate() {
-    Frame6->setVisible(false);
+    refusal.hide();
     Limits limits;
     if (!readLimits(limits)) return;
 
@@ -278,9 +267,8 @@ class Form5 final : public forms::Form {
   forms::ArrayRef Label153{*this, "Label153"};
   forms::ArrayRef Label155{*this, "Label155"};
   forms::ArrayRef Label157{*this, "Label157"};
-  forms::Ref Label159{*this, "Label159"};
   forms::Ref Frame5{*this, "Frame5"};
-  forms::Ref Frame6{*this, "Frame6"};
+  common::Refusal refusal{*this, "Label159", "Frame6"};
 };
 
 }  // namespace

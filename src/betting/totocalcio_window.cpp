@@ -11,6 +11,7 @@
 #include "common/generate_and_test.h"
 #include "common/handover.h"
 #include "common/modulo1.h"
+#include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -195,13 +196,13 @@ class Form24 final : public forms::Form {
       const auto home = forms::parseInt16(Text1(m).text());
       const auto away = forms::parseInt16(Text2(m).text());
       if (!home || !away) {
-        refuse("Partita " + std::to_string(m) + ", " + (home ? "fuori casa" : "in casa") +
-               ": scrivi un numero intero da 1 a 999.");
+        refusal.show("Partita " + std::to_string(m) + ", " + (home ? "fuori casa" : "in casa") +
+                     ": scrivi un numero intero da 1 a 999.");
         return false;
       }
       const auto w = weightsFor(home.value, away.value);
       if (!w) {
-        refuse("Partita " + std::to_string(m) + ": valori troppo grandi. Scrivi numeri interi da 1 a 999.");
+        refusal.show("Partita " + std::to_string(m) + ": valori troppo grandi. Scrivi numeri interi da 1 a 999.");
         return false;
       }
       weights[static_cast<std::size_t>(m)] = *w;
@@ -223,24 +224,13 @@ class Form24 final : public forms::Form {
         {Text4(4), limits.signMax[kDraw], "Segni X, massimo"},
         {Text4(5), limits.signMax[kAway], "Segni 2, massimo"},
     }};
-    for (const Box& b : boxes) {
-      const auto v = forms::parseInt16(b.box.text());
-      if (!v) {
-        refuse(b.name + ": scrivi un numero intero.");
-        return false;
-      }
-      b.value = v.value;
-    }
+    for (const Box& b : boxes)
+      if (!refusal.readWhole(b.box, b.value, b.name)) return false;
     return true;
   }
 
-  void refuse(const std::string& message) {
-    Label92->setCaption(message);
-    Frame5->setVisible(true);
-  }
-
   void generate() {
-    Frame5->setVisible(false);
+    refusal.hide();
     std::array<Weights, kMatches + 1> weights{};
     Limits limits;
     if (!readInputs(weights, limits)) return;
@@ -270,9 +260,8 @@ class Form24 final : public forms::Form {
   forms::ArrayRef Label4{*this, "Label4"};
   forms::ArrayRef Label91{*this, "Label91"};
   forms::Ref Label5{*this, "Label5"};
-  forms::Ref Label92{*this, "Label92"};
   forms::Ref Frame4{*this, "Frame4"};
-  forms::Ref Frame5{*this, "Frame5"};
+  common::Refusal refusal{*this, "Label92", "Frame5"};
 };
 
 }  // namespace

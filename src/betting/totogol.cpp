@@ -1,5 +1,7 @@
 #include "betting/totogol.h"
 
+#include <bit>
+
 #include "forms/text.h"
 
 namespace betting::totogol {
@@ -68,15 +70,12 @@ Normalised normalise(const Texts& texts) {
 Column drawColumn(forms::Random& random) {
   Column c{};
   for (;;) {
-    for (int& k : c) k = static_cast<int>(random.wholeNumber(14));
-    bool distinct = true;
-    for (std::size_t i = 0; i < c.size() && distinct; ++i)
-      for (std::size_t j = i + 1; j < c.size(); ++j)
-        if (c[i] == c[j]) {
-          distinct = false;
-          break;
-        }
-    if (distinct) return c;
+    unsigned drawn = 0;  // one bit per number
+    for (int& k : c) {
+      k = static_cast<int>(random.wholeNumber(14));
+      drawn |= 1u << k;
+    }
+    if (std::popcount(drawn) == kRows) return c;
   }
 }
 

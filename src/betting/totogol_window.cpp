@@ -9,6 +9,7 @@
 #include "betting/totogol.h"
 #include "common/generate_and_test.h"
 #include "common/handover.h"
+#include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
@@ -130,15 +131,11 @@ class Form31 final : public forms::Form {
   }
 
   void generate() {
-    Label2->setVisible(false);
+    notice.hide();
     Texts texts;
     for (int i = 0; i < kBoxes; ++i) texts[static_cast<std::size_t>(i)] = Text1(i).text();
     const Normalised n = normalise(texts);
-    if (n.badBox >= 0) {
-      Label2->setCaption(boxName(n.badBox) + ": scrivi un numero intero.");
-      Label2->setVisible(true);
-      return;
-    }
+    if (n.badBox >= 0) return notice.notAWholeNumber(boxName(n.badBox));
 
     for (int k = 1; k <= kRows; ++k) Label141(k).setCaption("");
     for (int i = 0; i < kBoxes; ++i) Text1(i).setText(n.texts[static_cast<std::size_t>(i)]);
@@ -162,6 +159,8 @@ class Form31 final : public forms::Form {
   forms::ArrayRef Label141{*this, "Label141"};
   forms::ArrayRef Label114{*this, "Label114"};
   forms::Ref Label2{*this, "Label2"};
+  // Label2 says either why a press was refused or that its search gave up.
+  common::Refusal notice{*this, "Label2"};
 };
 
 }  // namespace

@@ -256,4 +256,37 @@ TEST_F(Totip5, AnUnreadableLimitRefusesThePressAndSaysWhichBox) {
   EXPECT_FALSE(f->control("Frame6").visible());
 }
 
+TEST(TotipCells, EveryCellBindsTheEntryOfItsPlaceWithItsOwnOnValue) {
+  testing_program::ProgramRun p;
+  forms::Form& f = p.open("Form5");
+  auto& v = p.vars();
+  int cells = 0;
+  for (int n = 3; n <= 151; ++n) {
+    if (n > 130 && n < 140) continue;  // the result, the headers and the panels
+    forms::Control& c = f.control("Label" + std::to_string(n));
+    const bool exclusion = c.container() == &f.control("Frame1", 0);
+    const int column = static_cast<int>((c.left() - 1320) / 360) + 1;
+    std::int16_t* element = nullptr;
+    std::int16_t on = 1;
+    if (c.top() < 5040) {
+      const auto race = static_cast<std::size_t>(c.top() / 720);
+      const auto code = static_cast<std::size_t>(column);
+      EXPECT_EQ(c.caption(), pairCaption(column)) << n;
+      element = exclusion ? &v.TotipExcludedPairs[race][code] : &v.TotipComparePairs[race][code];
+      if (exclusion) on = static_cast<std::int16_t>(code);
+    } else {
+      const int h = column + (c.top() == 5400 ? 8 : 0);
+      EXPECT_EQ(c.caption(), std::to_string(h)) << n;
+      const auto hi = static_cast<std::size_t>(h);
+      element = exclusion ? &v.TotipExcludedHorses[hi] : &v.TotipCompareHorses[hi];
+      if (exclusion) on = static_cast<std::int16_t>(h);
+    }
+    p.run->click(c);
+    EXPECT_EQ(*element, on) << n;
+    EXPECT_EQ(c.backColor(), exclusion ? 0x000000FFu : 0x0000C000u) << n;
+    ++cells;
+  }
+  EXPECT_EQ(cells, 140);
+}
+
 }  // namespace

@@ -1,0 +1,29 @@
+#include "common/refusal.h"
+
+#include "forms/text.h"
+
+namespace common {
+
+Refusal::Refusal(forms::Form& window, const char* message, const char* shown)
+    : message_(window, message), shown_(window, shown ? shown : message) {}
+
+void Refusal::hide() { shown_->setVisible(false); }
+
+void Refusal::show(const std::string& text) {
+  message_->setCaption(text);
+  shown_->setVisible(true);
+}
+
+void Refusal::notAWholeNumber(const std::string& name) { show(name + ": scrivi un numero intero."); }
+
+bool Refusal::readWhole(const forms::Control& box, std::int16_t& value, const std::string& name) {
+  const auto v = forms::parseInt16(box.text());
+  if (!v) {
+    notAWholeNumber(name);
+    return false;
+  }
+  value = v.value;
+  return true;
+}
+
+}  // namespace common

@@ -6,26 +6,19 @@
 
 namespace common {
 
-namespace {
-
-// The bar's height is a single-precision number of twips, as the desktop keeps it.
-void setBar(forms::Control& bar, double progress) { bar.setHeight(static_cast<double>(static_cast<float>(progress))); }
-
-}  // namespace
-
 SearchOutcome runSearch(forms::Run& run, const SearchSettings& s, const std::function<int()>& attempt) {
   SearchOutcome out;
   out.rejects.assign(static_cast<std::size_t>(s.counters), 0);
   if (s.panel) s.panel->setVisible(false);
   double progress = s.bar.start;
-  if (s.bar.label && s.bar.writeAtStart) setBar(*s.bar.label, progress);
+  if (s.bar.label && s.bar.writeAtStart) s.bar.label->setHeight(progress);
   if (s.reseed == Reseed::OncePerRun) run.reseedFromClock();
 
   for (;;) {
     ++out.attempts;
     if (s.bar.label) {
       if (s.bar.write == BarWrite::AfterStep) progress += s.bar.step;
-      setBar(*s.bar.label, progress);
+      s.bar.label->setHeight(progress);
       if (s.bar.write == BarWrite::BeforeStep) progress += s.bar.step;
       if (s.bar.countCaption) s.bar.label->setCaption(forms::formatInt(out.attempts));
     }

@@ -75,19 +75,23 @@ bool assign(T& slot, T value) {
   slot = std::move(value);
   return true;
 }
+
+// Places and sizes are single-precision on the desktop: a value written in
+// code reads back as its nearest single.
+double single(double v) { return static_cast<double>(static_cast<float>(v)); }
 }  // namespace
 
 void Control::setLeft(double v) {
-  if (assign(p_.left, v)) changed(Prop::Geometry);
+  if (assign(p_.left, single(v))) changed(Prop::Geometry);
 }
 void Control::setTop(double v) {
-  if (assign(p_.top, v)) changed(Prop::Geometry);
+  if (assign(p_.top, single(v))) changed(Prop::Geometry);
 }
 void Control::setWidth(double v) {
-  if (assign(p_.width, std::max(0.0, v))) changed(Prop::Geometry);
+  if (assign(p_.width, single(std::max(0.0, v)))) changed(Prop::Geometry);
 }
 void Control::setHeight(double v) {
-  if (assign(p_.height, std::max(0.0, v))) changed(Prop::Geometry);
+  if (assign(p_.height, single(std::max(0.0, v)))) changed(Prop::Geometry);
 }
 void Control::move(double left, double top) {
   setLeft(left);

@@ -366,3 +366,15 @@ TEST(WindowRules, ReferencesReachTheWindowLoadedAtThatMoment) {
   EXPECT_EQ(tiles.all().size(), 3u);
   EXPECT_THROW(tiles(4), std::logic_error);
 }
+
+TEST(WindowRules, PlacesAndSizesWrittenInCodeReadBackAsSingles) {
+  Harness h;
+  h.window("S", [](LambdaForm&, forms::Design& d) { d.label("Label1").rect(0, 0, 100, 100); });
+  h.start("S");
+  auto& label = h.form("S").control("Label1");
+  h.handler([&] { label.move(0.1, 2.5, 285.33, 1e-3); });
+  EXPECT_EQ(label.left(), static_cast<double>(0.1f));
+  EXPECT_EQ(label.top(), 2.5);
+  EXPECT_EQ(label.width(), static_cast<double>(285.33f));
+  EXPECT_EQ(label.height(), static_cast<double>(1e-3f));
+}

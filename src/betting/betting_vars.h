@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "forms/variables.h"
 
@@ -25,17 +24,11 @@ struct BettingVars {
   RaceTable TotipComparePairs{};
   std::array<std::int16_t, 161> TotipCompareHorses{};  // declared wider than the 16 horses it serves
 
-  // Scripts read a two-index table one row at a time: FilterColumn1_2(5) is
-  // FilterColumn1 at sign code 2, match 5.
   void describe(forms::VarTable& t) const {
-    for (std::size_t s = 1; s <= 3; ++s) {
-      t.addArray("FilterColumn1_" + std::to_string(s), FilterColumn1[s]);
-      t.addArray("FilterColumn2_" + std::to_string(s), FilterColumn2[s]);
-    }
-    for (std::size_t r = 1; r <= 6; ++r) {
-      t.addArray("TotipExcludedPairs_" + std::to_string(r), TotipExcludedPairs[r]);
-      t.addArray("TotipComparePairs_" + std::to_string(r), TotipComparePairs[r]);
-    }
+    t.addTable("FilterColumn1", FilterColumn1);
+    t.addTable("FilterColumn2", FilterColumn2);
+    t.addTable("TotipExcludedPairs", TotipExcludedPairs);
+    t.addTable("TotipComparePairs", TotipComparePairs);
     t.addArray("TotipExcludedHorses", TotipExcludedHorses);
     t.addArray("TotipCompareHorses", TotipCompareHorses);
   }

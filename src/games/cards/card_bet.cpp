@@ -39,28 +39,33 @@ constexpr std::array<const char*, 9> kNames = {"GUSPO", "FENDRA", "MORVI", "TERB
 const char* const kNotANumber = "Scrivi un numero nella casella (per i decimali usa la virgola, per esempio 12,5).";
 const char* const kOutOfRange = "Cifra troppo grande: il calcolo andrebbe oltre i limiti consentiti.";
 
+// What a percentage takes off the pool, and what it leaves of it.
+struct Take {
+  Currency taken;
+  Currency left;
+};
+
+// Nothing when the amount taken or the rest leaves the currency range.
+std::optional<Take> take(Currency pool, Currency percent) {
+  const auto taken = common::floorPercentOf(pool, percent);
+  const auto left = taken ? common::subtract(pool, *taken) : std::nullopt;
+  if (!left) return std::nullopt;
+  return Take{*taken, *left};
+}
+
 // What the final settlement works out, before any of it is shown.
 struct Settlement {
-  Currency remaining{};  // the unspent percentage
-  Currency unspent{};    // the amount it takes off the pool
-  Currency poolLessUnspent{};
-  Currency tenthStake{};  // the tenth card's percentage
-  Currency stake{};       // the amount it wins if the tenth card is the chosen one
-  Currency pool{};        // what is won otherwise
+  Currency remaining;   // the unspent percentage
+  Currency tenthStake;  // the tenth card's percentage
+  Take unspent;         // what the unspent percentage takes off the pool
+  Take tenth;           // won if the tenth card is the chosen one, and otherwise
 };
 
 std::optional<Settlement> settle(Currency pool, Currency remaining, Currency tenthStake) {
-  Settlement s{.remaining = remaining, .tenthStake = tenthStake};
-  const auto unspent = common::floorPercentOf(pool, remaining);
-  const auto less = unspent ? common::subtract(pool, *unspent) : std::nullopt;
-  const auto stake = less ? common::floorPercentOf(*less, tenthStake) : std::nullopt;
-  const auto rest = stake ? common::subtract(*less, *stake) : std::nullopt;
-  if (!rest) return std::nullopt;
-  s.unspent = *unspent;
-  s.poolLessUnspent = *less;
-  s.stake = *stake;
-  s.pool = *rest;
-  return s;
+  const auto unspent = take(pool, remaining);
+  const auto tenth = unspent ? take(unspent->left, tenthStake) : std::nullopt;
+  if (!tenth) return std::nullopt;
+  return Settlement{remaining, tenthStake, *unspent, *tenth};
 }
 
 class Form52 final : public forms::Form {
@@ -370,20 +375,19 @@ class Form52 final : public forms::Form {
     const auto bet = number(Text3->text());
     if (!bet) return refuse(bet.error);
     const auto remaining = common::subtract(v.RemainingPercent, bet.value);
-    const auto stake = common::floorPercentOf(v.PrizePool, bet.value);
-    const auto pool = stake ? common::subtract(v.PrizePool, *stake) : std::nullopt;
-    if (!remaining || !pool) return refuse(forms::NumberError::OutOfRange);
+    const auto outcome = take(v.PrizePool, bet.value);
+    if (!remaining || !outcome) return refuse(forms::NumberError::OutOfRange);
     if (v.BetNumber < 1 || v.BetNumber > 9) return;
     accepted();
     v.BetStake = bet.value;
     v.RemainingPercent = *remaining;
     Label2->setCaption(common::formatCurrency(*remaining));
     v.TurnedSymbol = v.CardSymbols[static_cast<std::size_t>(v.BetNumber - 1)];
-    v.StakeAmount = *stake;
-    v.PrizePool = *pool;
-    Label18->setCaption(common::formatCurrency(*pool));
-    Label20->setCaption(common::formatCurrency(*stake));
-    if (v.BetSymbol == v.TurnedSymbol) v.PrizePool = *stake;
+    v.StakeAmount = outcome->taken;
+    v.PrizePool = outcome->left;
+    Label18->setCaption(common::formatCurrency(outcome->left));
+    Label20->setCaption(common::formatCurrency(outcome->taken));
+    if (v.BetSymbol == v.TurnedSymbol) v.PrizePool = outcome->taken;
     panel(4).setVisible(true);
     panel(3).setVisible(false);
     Command5->setVisible(false);
@@ -465,15 +469,14 @@ class Form52 final : public forms::Form {
     panel(3).setVisible(false);
     panel(5).setVisible(true);
     v.RemainingPercent = s.remaining;
-    v.BetStake = s.unspent;
-    v.PrizePool = s.poolLessUnspent;
-    Label3->setCaption(common::formatCurrency(s.poolLessUnspent));
+    v.BetStake = s.unspent.taken;
+    Label3->setCaption(common::formatCurrency(s.unspent.left));
     v.TenthCardStake = s.tenthStake;
-    v.StakeAmount = s.stake;
-    v.PrizePool = s.pool;
+    v.StakeAmount = s.tenth.taken;
+    v.PrizePool = s.tenth.left;
     Label2->setCaption("0");
-    Label24->setCaption(common::formatCurrency(s.stake));
-    Label22->setCaption(common::formatCurrency(s.pool));
+    Label24->setCaption(common::formatCurrency(s.tenth.taken));
+    Label22->setCaption(common::formatCurrency(s.tenth.left));
   }
 
   // "CLICCA QUI PER SCOPRIRE LE CARTE": cards 9 and 10 together.

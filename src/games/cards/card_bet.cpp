@@ -32,6 +32,7 @@ constexpr forms::Colour kYellow = 0x0000FFFF;
 
 constexpr int kCards = 10;
 constexpr int kSymbols = 10;
+constexpr int kPanels = 6;
 
 constexpr std::array<const char*, 9> kNames = {"GUSPO", "FENDRA", "MORVI", "TERBA", "DILVO",
                                                "NERPA", "COSBI", "OPRILA", "SUDRO"};
@@ -262,6 +263,10 @@ class Form52 final : public forms::Form {
   forms::Control& cover(int card) { return control("Image" + std::to_string(card), 0); }
   forms::Control& rowPicture(int symbol) { return control("Image" + std::to_string(10 + symbol)); }
   forms::Control& panel(int n) { return control("Frame" + std::to_string(n)); }
+  // The game shows one panel at a time.
+  void showPanel(int shown) {
+    for (int n = 1; n <= kPanels; ++n) panel(n).setVisible(n == shown);
+  }
   static bool isSymbol(int s) { return s >= 1 && s <= kSymbols; }
 
   // A number the window shows or the player typed.
@@ -318,8 +323,7 @@ class Form52 final : public forms::Form {
     Label2->setCaption(Text4->text());
     v.PrizePool = pool.value;
     Label3->setCaption(Text1->text());
-    panel(1).setVisible(false);
-    panel(2).setVisible(true);
+    showPanel(2);
     for (int s = 1; s <= kSymbols; ++s) rowPicture(s).setEnabled(true);
   }
 
@@ -362,8 +366,7 @@ class Form52 final : public forms::Form {
     Label2->setCaption(common::formatCurrency(*remaining));
     setUpBet(v.BetNumber);
     symbolRowHome();
-    panel(3).setVisible(true);
-    panel(2).setVisible(false);
+    showPanel(3);
     Command5->setVisible(false);
     Command6->setVisible(true);
     if (final) finalSettlement(*final);
@@ -388,8 +391,7 @@ class Form52 final : public forms::Form {
     Label18->setCaption(common::formatCurrency(outcome->left));
     Label20->setCaption(common::formatCurrency(outcome->taken));
     if (v.BetSymbol == v.TurnedSymbol) v.PrizePool = outcome->taken;
-    panel(4).setVisible(true);
-    panel(3).setVisible(false);
+    showPanel(4);
     Command5->setVisible(false);
     Command6->setVisible(true);
     Command4->setEnabled(false);
@@ -416,8 +418,7 @@ class Form52 final : public forms::Form {
     if (isSymbol(v.TurnedSymbol)) rowPicture(v.TurnedSymbol).setVisible(false);
     symbolRowHome();
     Label8->setCaption("0");
-    panel(2).setVisible(true);
-    panel(4).setVisible(false);
+    showPanel(2);
     Label21->setVisible(true);
     control("Image21", 0).setVisible(true);
     for (int s = 1; s <= kSymbols; ++s) control("Image21", s).setVisible(false);
@@ -441,8 +442,7 @@ class Form52 final : public forms::Form {
     if (v.BetNumber > 7) Label27->setVisible(true);
     setUpBet(v.BetNumber);
     symbolRowHome();
-    panel(4).setVisible(false);
-    if (!final) panel(3).setVisible(true);
+    if (!final) showPanel(3);
     Command5->setVisible(false);
     Command6->setVisible(true);
   }
@@ -465,9 +465,7 @@ class Form52 final : public forms::Form {
   void finalSettlement(const Settlement& s) {
     CardBetVars& v = vars();
     symbolRowHome();
-    panel(4).setVisible(false);
-    panel(3).setVisible(false);
-    panel(5).setVisible(true);
+    showPanel(5);
     v.RemainingPercent = s.remaining;
     v.BetStake = s.unspent.taken;
     Label3->setCaption(common::formatCurrency(s.unspent.left));
@@ -486,8 +484,7 @@ class Form52 final : public forms::Form {
     cover(9).setVisible(false);
     cover(10).setVisible(false);
     Label27->setVisible(false);
-    panel(5).setVisible(false);
-    panel(6).setVisible(true);
+    showPanel(6);
     Label30->setCaption(
         common::formatCurrency(TenthCardSymbol == v.TenthCardChoice ? v.StakeAmount : v.PrizePool));
     Command7->setVisible(true);
@@ -496,8 +493,7 @@ class Form52 final : public forms::Form {
   // A pool below 1 after a turned card ends the game with nothing won.
   void bankrupt() {
     Command7->setVisible(true);
-    panel(6).setVisible(true);
-    for (int n : {4, 5, 1, 2, 3}) panel(n).setVisible(false);
+    showPanel(6);
     Label3->setCaption("0");
     Label30->setCaption("NULLA");
   }

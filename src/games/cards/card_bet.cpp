@@ -367,8 +367,7 @@ class Form52 final : public forms::Form {
     setUpBet(v.BetNumber);
     symbolRowHome();
     showPanel(3);
-    Command5->setVisible(false);
-    Command6->setVisible(true);
+    cardTurned(false);
     if (final) finalSettlement(*final);
   }
 
@@ -392,8 +391,7 @@ class Form52 final : public forms::Form {
     Label20->setCaption(common::formatCurrency(outcome->taken));
     if (v.BetSymbol == v.TurnedSymbol) v.PrizePool = outcome->taken;
     showPanel(4);
-    Command5->setVisible(false);
-    Command6->setVisible(true);
+    cardTurned(false);
     Command4->setEnabled(false);
   }
 
@@ -407,8 +405,7 @@ class Form52 final : public forms::Form {
     ++v.BetNumber;
     Label3->setCaption(common::formatCurrency(v.PrizePool));
     if (v.TenthCardChoice == v.TurnedSymbol) tenthCardReset();
-    Command5->setVisible(true);
-    Command6->setVisible(false);
+    cardTurned(true);
   }
 
   // The symbol chosen for the tenth card turned up under a named card: its
@@ -443,8 +440,14 @@ class Form52 final : public forms::Form {
     setUpBet(v.BetNumber);
     symbolRowHome();
     if (!final) showPanel(3);
-    Command5->setVisible(false);
-    Command6->setVisible(true);
+    cardTurned(false);
+  }
+
+  // The outcomes panel offers "SCOPRI LA CARTA" until the card is turned,
+  // then the way on to the next bet.
+  void cardTurned(bool turned) {
+    Command5->setVisible(turned);
+    Command6->setVisible(!turned);
   }
 
   void setUpBet(int n) {

@@ -272,7 +272,9 @@ class Form52 final : public forms::Form {
   // A number the window shows or the player typed.
   static forms::Parsed<Currency> number(const std::string& text) { return common::parseCurrency(text); }
 
-  // The click changes nothing; the player reads why.
+  // The click changes nothing; the player reads why. A click that reads a
+  // number hides the line once it is accepted, and only such a click leads
+  // to the panels that follow.
   void refuse(forms::NumberError error) {
     Label33->setCaption(error == forms::NumberError::NotANumber ? kNotANumber : kOutOfRange);
     Label33->setVisible(true);
@@ -399,7 +401,6 @@ class Form52 final : public forms::Form {
   void turnCard() {
     CardBetVars& v = vars();
     if (v.BetNumber < 1 || v.BetNumber > 9) return;
-    accepted();
     cover(v.BetNumber).setVisible(false);
     if (v.PrizePool < Currency::fromUnits(Currency::kScale)) return bankrupt();
     ++v.BetNumber;
@@ -483,7 +484,6 @@ class Form52 final : public forms::Form {
   // "CLICCA QUI PER SCOPRIRE LE CARTE": cards 9 and 10 together.
   void lastReveal() {
     const CardBetVars& v = vars();
-    accepted();
     cover(9).setVisible(false);
     cover(10).setVisible(false);
     Label27->setVisible(false);

@@ -13,10 +13,9 @@ constexpr int kSecond = 1000;
 constexpr std::int16_t kLowest = std::numeric_limits<std::int16_t>::min();
 }  // namespace
 
-Countdown::Countdown(forms::Form& window, std::int16_t& seconds, CountdownSettings settings, const char* box,
-                     const char* first, const char* second)
-    : window_(window), seconds_(seconds), settings_(std::move(settings)), box_(window, box), first_(window, first),
-      second_(window, second) {}
+Countdown::Countdown(forms::Form& window, std::int16_t& seconds, CountdownSettings settings, const char* box)
+    : window_(window), seconds_(seconds), settings_(std::move(settings)), box_(window, box), first_(window, "Timer1"),
+      second_(window, "Timer2") {}
 
 void Countdown::addTimers(forms::Design& d) {
   d.timer(first_.name()).interval(0).onTimerDo([this] { tick(true); });

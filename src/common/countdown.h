@@ -25,10 +25,9 @@ struct CountdownSettings {
 
 class Countdown {
  public:
-  // seconds: the window's own counter. The names are those of the window's
-  // box and of its two timers.
-  Countdown(forms::Form& window, std::int16_t& seconds, CountdownSettings settings, const char* box = "Text1",
-            const char* first = "Timer1", const char* second = "Timer2");
+  // seconds: the window's own counter; box: the name of the box that shows
+  // it. The two timers are the window's Timer1 and Timer2.
+  Countdown(forms::Form& window, std::int16_t& seconds, CountdownSettings settings, const char* box = "Text1");
 
   // Adds the two timers to the window's design, unarmed, bound to tick().
   void addTimers(forms::Design& d);

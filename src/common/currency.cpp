@@ -1,5 +1,7 @@
 #include "common/currency.h"
 
+#include <limits>
+
 namespace common {
 
 namespace {
@@ -42,8 +44,6 @@ bool wellGrouped(std::string_view whole) {
 }
 
 }  // namespace
-
-std::optional<Currency> Currency::fromWhole(std::int64_t whole) { return fromWide(Wide{whole} * kScale); }
 
 forms::Parsed<Currency> parseCurrency(std::string_view text) {
   forms::Parsed<Currency> out;
@@ -119,8 +119,6 @@ std::string formatCurrency(Currency value) {
   }
   return out;
 }
-
-std::optional<Currency> add(Currency a, Currency b) { return fromWide(Wide{a.units()} + b.units()); }
 
 std::optional<Currency> subtract(Currency a, Currency b) { return fromWide(Wide{a.units()} - b.units()); }
 

@@ -6,7 +6,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +20,8 @@ class Currency {
 
   constexpr Currency() = default;
   static constexpr Currency fromUnits(std::int64_t units) { return Currency(units); }
-  // Nothing when the whole number lies beyond the range.
-  static std::optional<Currency> fromWhole(std::int64_t whole);
-
-  static constexpr Currency max() { return Currency(std::numeric_limits<std::int64_t>::max()); }
-  static constexpr Currency min() { return Currency(std::numeric_limits<std::int64_t>::min()); }
 
   constexpr std::int64_t units() const { return units_; }
-  constexpr bool isWhole() const { return units_ % kScale == 0; }
 
   constexpr auto operator<=>(const Currency&) const = default;
 
@@ -49,8 +42,7 @@ forms::Parsed<Currency> parseCurrency(std::string_view text);
 // zero ("45", "-3", "12,5", "0,0001").
 std::string formatCurrency(Currency value);
 
-// Checked arithmetic: nothing when the result leaves the range.
-std::optional<Currency> add(Currency a, Currency b);
+// A checked difference: nothing when it leaves the range.
 std::optional<Currency> subtract(Currency a, Currency b);
 
 // floor(amount x percent / 100): the whole amount that a percentage takes,

@@ -13,6 +13,7 @@ using forms::NumberError;
 namespace {
 
 Currency units(std::int64_t u) { return Currency::fromUnits(u); }
+const Currency kMax = units(INT64_MAX), kMin = units(INT64_MIN);
 
 TEST(Currency, ReadsTypedAmountsTheItalianWay) {
   struct Case {
@@ -68,23 +69,21 @@ TEST(Currency, TakesWholePercentagesWithTheFloorAfterTheDivision) {
     const auto taken = common::floorPercentOf(parseCurrency(c.amount).value, parseCurrency(c.percent).value);
     ASSERT_TRUE(taken) << c.amount << " x " << c.percent;
     EXPECT_EQ(formatCurrency(*taken), c.taken) << c.amount << " x " << c.percent;
-    EXPECT_TRUE(taken->isWhole());
+    EXPECT_EQ(taken->units() % Currency::kScale, 0);
   }
-  EXPECT_FALSE(common::floorPercentOf(Currency::max(), parseCurrency("101").value));
-  EXPECT_FALSE(common::floorPercentOf(Currency::min(), parseCurrency("-101").value));
+  EXPECT_FALSE(common::floorPercentOf(kMax, parseCurrency("101").value));
+  EXPECT_FALSE(common::floorPercentOf(kMin, parseCurrency("-101").value));
   // The floor brings the lowest amount taken whole, negated, back into range.
-  EXPECT_EQ(formatCurrency(*common::floorPercentOf(Currency::min(), parseCurrency("-100").value)), "922337203685477");
+  EXPECT_EQ(formatCurrency(*common::floorPercentOf(kMin, parseCurrency("-100").value)), "922337203685477");
 }
 
-TEST(Currency, SumsAndDifferencesStayInRange) {
-  EXPECT_EQ(common::add(units(5), units(-7))->units(), -2);
-  EXPECT_EQ(common::subtract(Currency::max(), units(1))->units(), INT64_MAX - 1);
-  EXPECT_FALSE(common::add(Currency::max(), units(1)));
-  EXPECT_FALSE(common::subtract(Currency::min(), units(1)));
-  EXPECT_FALSE(common::subtract(units(0), Currency::min()));
-  EXPECT_EQ(Currency::fromWhole(3)->units(), 30000);
-  EXPECT_FALSE(Currency::fromWhole(INT64_MAX / 1000));
-  EXPECT_LT(units(9999), *Currency::fromWhole(1));
+TEST(Currency, DifferencesStayInRange) {
+  EXPECT_EQ(common::subtract(units(5), units(7))->units(), -2);
+  EXPECT_EQ(common::subtract(kMax, units(1))->units(), INT64_MAX - 1);
+  EXPECT_FALSE(common::subtract(kMax, units(-1)));
+  EXPECT_FALSE(common::subtract(kMin, units(1)));
+  EXPECT_FALSE(common::subtract(units(0), kMin));
+  EXPECT_LT(units(9999), units(Currency::kScale));
 }
 
 }  // namespace

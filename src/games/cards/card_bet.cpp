@@ -32,6 +32,7 @@ constexpr forms::Colour kYellow = 0x0000FFFF;
 
 constexpr int kCards = 10;
 constexpr int kSymbols = 10;
+constexpr int kPanels = 6;
 
 constexpr std::array<const char*, 9> kNames = {"GUSPO", "FENDRA", "MORVI", "TERBA", "DILVO",
                                                "NERPA", "COSBI", "OPRILA", "SUDRO"};
@@ -39,28 +40,33 @@ constexpr std::array<const char*, 9> kNames = {"GUSPO", "FENDRA", "MORVI", "TERB
 const char* const kNotANumber = "Scrivi un numero nella casella (per i decimali usa la virgola, per esempio 12,5).";
 const char* const kOutOfRange = "Cifra troppo grande: il calcolo andrebbe oltre i limiti consentiti.";
 
+// What a percentage takes off the pool, and what it leaves of it.
+struct Take {
+  Currency taken;
+  Currency left;
+};
+
+// Nothing when the amount taken or the rest leaves the currency range.
+std::optional<Take> take(Currency pool, Currency percent) {
+  const auto taken = common::floorPercentOf(pool, percent);
+  const auto left = taken ? common::subtract(pool, *taken) : std::nullopt;
+  if (!left) return std::nullopt;
+  return Take{*taken, *left};
+}
+
 // What the final settlement works out, before any of it is shown.
 struct Settlement {
-  Currency remaining{};  // the unspent percentage
-  Currency unspent{};    // the amount it takes off the pool
-  Currency poolLessUnspent{};
-  Currency tenthStake{};  // the tenth card's percentage
-  Currency stake{};       // the amount it wins if the tenth card is the chosen one
-  Currency pool{};        // what is won otherwise
+  Currency remaining;   // the unspent percentage
+  Currency tenthStake;  // the tenth card's percentage
+  Take unspent;         // what the unspent percentage takes off the pool
+  Take tenth;           // won if the tenth card is the chosen one, and otherwise
 };
 
 std::optional<Settlement> settle(Currency pool, Currency remaining, Currency tenthStake) {
-  Settlement s{.remaining = remaining, .tenthStake = tenthStake};
-  const auto unspent = common::floorPercentOf(pool, remaining);
-  const auto less = unspent ? common::subtract(pool, *unspent) : std::nullopt;
-  const auto stake = less ? common::floorPercentOf(*less, tenthStake) : std::nullopt;
-  const auto rest = stake ? common::subtract(*less, *stake) : std::nullopt;
-  if (!rest) return std::nullopt;
-  s.unspent = *unspent;
-  s.poolLessUnspent = *less;
-  s.stake = *stake;
-  s.pool = *rest;
-  return s;
+  const auto unspent = take(pool, remaining);
+  const auto tenth = unspent ? take(unspent->left, tenthStake) : std::nullopt;
+  if (!tenth) return std::nullopt;
+  return Settlement{remaining, tenthStake, *unspent, *tenth};
 }
 
 class Form52 final : public forms::Form {
@@ -257,12 +263,18 @@ class Form52 final : public forms::Form {
   forms::Control& cover(int card) { return control("Image" + std::to_string(card), 0); }
   forms::Control& rowPicture(int symbol) { return control("Image" + std::to_string(10 + symbol)); }
   forms::Control& panel(int n) { return control("Frame" + std::to_string(n)); }
+  // The game shows one panel at a time.
+  void showPanel(int shown) {
+    for (int n = 1; n <= kPanels; ++n) panel(n).setVisible(n == shown);
+  }
   static bool isSymbol(int s) { return s >= 1 && s <= kSymbols; }
 
   // A number the window shows or the player typed.
   static forms::Parsed<Currency> number(const std::string& text) { return common::parseCurrency(text); }
 
-  // The click changes nothing; the player reads why.
+  // The click changes nothing; the player reads why. A click that reads a
+  // number hides the line once it is accepted, and only such a click leads
+  // to the panels that follow.
   void refuse(forms::NumberError error) {
     Label33->setCaption(error == forms::NumberError::NotANumber ? kNotANumber : kOutOfRange);
     Label33->setVisible(true);
@@ -313,8 +325,7 @@ class Form52 final : public forms::Form {
     Label2->setCaption(Text4->text());
     v.PrizePool = pool.value;
     Label3->setCaption(Text1->text());
-    panel(1).setVisible(false);
-    panel(2).setVisible(true);
+    showPanel(2);
     for (int s = 1; s <= kSymbols; ++s) rowPicture(s).setEnabled(true);
   }
 
@@ -357,10 +368,8 @@ class Form52 final : public forms::Form {
     Label2->setCaption(common::formatCurrency(*remaining));
     setUpBet(v.BetNumber);
     symbolRowHome();
-    panel(3).setVisible(true);
-    panel(2).setVisible(false);
-    Command5->setVisible(false);
-    Command6->setVisible(true);
+    showPanel(3);
+    cardTurned(false);
     if (final) finalSettlement(*final);
   }
 
@@ -370,24 +379,21 @@ class Form52 final : public forms::Form {
     const auto bet = number(Text3->text());
     if (!bet) return refuse(bet.error);
     const auto remaining = common::subtract(v.RemainingPercent, bet.value);
-    const auto stake = common::floorPercentOf(v.PrizePool, bet.value);
-    const auto pool = stake ? common::subtract(v.PrizePool, *stake) : std::nullopt;
-    if (!remaining || !pool) return refuse(forms::NumberError::OutOfRange);
+    const auto outcome = take(v.PrizePool, bet.value);
+    if (!remaining || !outcome) return refuse(forms::NumberError::OutOfRange);
     if (v.BetNumber < 1 || v.BetNumber > 9) return;
     accepted();
     v.BetStake = bet.value;
     v.RemainingPercent = *remaining;
     Label2->setCaption(common::formatCurrency(*remaining));
     v.TurnedSymbol = v.CardSymbols[static_cast<std::size_t>(v.BetNumber - 1)];
-    v.StakeAmount = *stake;
-    v.PrizePool = *pool;
-    Label18->setCaption(common::formatCurrency(*pool));
-    Label20->setCaption(common::formatCurrency(*stake));
-    if (v.BetSymbol == v.TurnedSymbol) v.PrizePool = *stake;
-    panel(4).setVisible(true);
-    panel(3).setVisible(false);
-    Command5->setVisible(false);
-    Command6->setVisible(true);
+    v.StakeAmount = outcome->taken;
+    v.PrizePool = outcome->left;
+    Label18->setCaption(common::formatCurrency(outcome->left));
+    Label20->setCaption(common::formatCurrency(outcome->taken));
+    if (v.BetSymbol == v.TurnedSymbol) v.PrizePool = outcome->taken;
+    showPanel(4);
+    cardTurned(false);
     Command4->setEnabled(false);
   }
 
@@ -395,14 +401,12 @@ class Form52 final : public forms::Form {
   void turnCard() {
     CardBetVars& v = vars();
     if (v.BetNumber < 1 || v.BetNumber > 9) return;
-    accepted();
     cover(v.BetNumber).setVisible(false);
     if (v.PrizePool < Currency::fromUnits(Currency::kScale)) return bankrupt();
     ++v.BetNumber;
     Label3->setCaption(common::formatCurrency(v.PrizePool));
     if (v.TenthCardChoice == v.TurnedSymbol) tenthCardReset();
-    Command5->setVisible(true);
-    Command6->setVisible(false);
+    cardTurned(true);
   }
 
   // The symbol chosen for the tenth card turned up under a named card: its
@@ -412,8 +416,7 @@ class Form52 final : public forms::Form {
     if (isSymbol(v.TurnedSymbol)) rowPicture(v.TurnedSymbol).setVisible(false);
     symbolRowHome();
     Label8->setCaption("0");
-    panel(2).setVisible(true);
-    panel(4).setVisible(false);
+    showPanel(2);
     Label21->setVisible(true);
     control("Image21", 0).setVisible(true);
     for (int s = 1; s <= kSymbols; ++s) control("Image21", s).setVisible(false);
@@ -437,10 +440,15 @@ class Form52 final : public forms::Form {
     if (v.BetNumber > 7) Label27->setVisible(true);
     setUpBet(v.BetNumber);
     symbolRowHome();
-    panel(4).setVisible(false);
-    if (!final) panel(3).setVisible(true);
-    Command5->setVisible(false);
-    Command6->setVisible(true);
+    if (!final) showPanel(3);
+    cardTurned(false);
+  }
+
+  // The outcomes panel offers "SCOPRI LA CARTA" until the card is turned,
+  // then the way on to the next bet.
+  void cardTurned(bool turned) {
+    Command5->setVisible(turned);
+    Command6->setVisible(!turned);
   }
 
   void setUpBet(int n) {
@@ -461,30 +469,25 @@ class Form52 final : public forms::Form {
   void finalSettlement(const Settlement& s) {
     CardBetVars& v = vars();
     symbolRowHome();
-    panel(4).setVisible(false);
-    panel(3).setVisible(false);
-    panel(5).setVisible(true);
+    showPanel(5);
     v.RemainingPercent = s.remaining;
-    v.BetStake = s.unspent;
-    v.PrizePool = s.poolLessUnspent;
-    Label3->setCaption(common::formatCurrency(s.poolLessUnspent));
+    v.BetStake = s.unspent.taken;
+    Label3->setCaption(common::formatCurrency(s.unspent.left));
     v.TenthCardStake = s.tenthStake;
-    v.StakeAmount = s.stake;
-    v.PrizePool = s.pool;
+    v.StakeAmount = s.tenth.taken;
+    v.PrizePool = s.tenth.left;
     Label2->setCaption("0");
-    Label24->setCaption(common::formatCurrency(s.stake));
-    Label22->setCaption(common::formatCurrency(s.pool));
+    Label24->setCaption(common::formatCurrency(s.tenth.taken));
+    Label22->setCaption(common::formatCurrency(s.tenth.left));
   }
 
   // "CLICCA QUI PER SCOPRIRE LE CARTE": cards 9 and 10 together.
   void lastReveal() {
     const CardBetVars& v = vars();
-    accepted();
     cover(9).setVisible(false);
     cover(10).setVisible(false);
     Label27->setVisible(false);
-    panel(5).setVisible(false);
-    panel(6).setVisible(true);
+    showPanel(6);
     Label30->setCaption(
         common::formatCurrency(TenthCardSymbol == v.TenthCardChoice ? v.StakeAmount : v.PrizePool));
     Command7->setVisible(true);
@@ -493,8 +496,7 @@ class Form52 final : public forms::Form {
   // A pool below 1 after a turned card ends the game with nothing won.
   void bankrupt() {
     Command7->setVisible(true);
-    panel(6).setVisible(true);
-    for (int n : {4, 5, 1, 2, 3}) panel(n).setVisible(false);
+    showPanel(6);
     Label3->setCaption("0");
     Label30->setCaption("NULLA");
   }

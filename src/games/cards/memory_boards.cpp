@@ -15,6 +15,7 @@
 #include "games/cards/cards_windows.h"
 #include "games/cards/pictures.h"
 #include "games/cards/shuffle.h"
+#include "games/symbol_hunt/pictures.h"
 
 namespace games::cards {
 
@@ -29,15 +30,14 @@ struct BoardDesign {
   double buttonTop;
   double coverAllLeft, uncoverAllLeft, shuffleLeft, boxLeft, startLeft, menuLeft, menuWidth;
   double messageLeft, messageWidth;
-  // Slot on which each zone lies, from Label37 on, and on which each element
-  // of Image1 lies at design (it shows that slot's symbol until the first
-  // shuffle).
-  std::vector<int> zoneSlots;
-  std::vector<int> pictureSlots;
+  // Slot i of the table holds the zone Label(37 + i) and, at design, the
+  // element i of Image1, which shows that slot's symbol until the first
+  // shuffle.
+  std::vector<int> slotOf;
 };
 
 // On the 24-card board the zones and pictures of slots 23 and 24 are named
-// out of slot order: after those of slots 8 and 16.
+// out of slot order, both the same way: after those of slots 8 and 16.
 const std::vector<int> kBoard24Slots = {1, 2, 3, 4, 5, 6, 7, 8, 23, 9, 10, 11, 12, 13, 14, 15, 16, 24,
                                         17, 18, 19, 20, 21, 22};
 
@@ -50,12 +50,12 @@ std::vector<int> inOrder(int n) {
 const BoardDesign kBoard24 = {"Form2", "MEMO CARTE 24", 24, 8, forms::sys::MenuText,
                               345, 600, 14955, 7110, 6360,
                               360, 2400, 4440, 7320, 8400, 12960, 1575,
-                              10320, 2535, kBoard24Slots, kBoard24Slots};
+                              10320, 2535, kBoard24Slots};
 
 const BoardDesign kBoard36 = {"Form6", "Form6", 36, 9, 0x00000000,
                               165, 720, 16575, 9210, 8400,
                               240, 2400, 4560, 7920, 9120, 14520, 1815,
-                              11040, 3375, inOrder(36), inOrder(36)};
+                              11040, 3375, inOrder(36)};
 
 constexpr int kFirstZone = 37;
 constexpr int kZoneArray = 54;  // the one zone held as a control array of one element
@@ -82,12 +82,12 @@ class MemoryBoard final : public forms::Form {
 
     // Lowest first: the pictures, then the cover zones, then the covers.
     for (int e = 0; e < spec_.slots; ++e) {
-      const int slot = spec_.pictureSlots[static_cast<std::size_t>(e)];
-      placeOn(d.image("Image1", e), slot).picture(huntSymbol(slot)).stretch().border();
+      const int slot = spec_.slotOf[static_cast<std::size_t>(e)];
+      placeOn(d.image("Image1", e), slot).picture(games::symbol_hunt::symbolPicture(slot)).stretch().border();
     }
     for (int i = 0; i < spec_.slots; ++i) {
       const int zone = kFirstZone + i;
-      const int slot = spec_.zoneSlots[static_cast<std::size_t>(i)];
+      const int slot = spec_.slotOf[static_cast<std::size_t>(i)];
       const std::string name = "Label" + std::to_string(zone);
       auto& label = zone == kZoneArray ? d.label(name, 0) : d.label(name);
       placeOn(label, slot).transparent().onClickDo([this, slot] { cover(slot).setVisible(true); });

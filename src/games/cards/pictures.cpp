@@ -156,8 +156,6 @@ void addCardBetRules(pictures::Catalogue& c) {
 
 std::string cardSymbol(int s) { return "cards/symbol-" + twoDigits(s); }
 
-std::string huntSymbol(int s) { return "symbol-hunt/symbol-" + twoDigits(s); }
-
 void addCardPictures(pictures::Catalogue& c) {
   addCardSymbols(c);
   addCardBack(c);

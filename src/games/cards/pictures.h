@@ -14,8 +14,6 @@ inline constexpr const char* kEmptySquare = "cards/empty-square";
 
 // The ten symbols of the card bet, s = 1..10.
 std::string cardSymbol(int s);
-// The symbol hunt's symbol pictures, which the memory boards show too.
-std::string huntSymbol(int s);
 
 void addCardPictures(pictures::Catalogue& c);
 

@@ -11,6 +11,7 @@
 #include "common/handover.h"
 #include "common/instruction_window.h"
 #include "common/modulo1.h"
+#include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "games/cards/cards_vars.h"
@@ -276,10 +277,9 @@ class Form52 final : public forms::Form {
   // number hides the line once it is accepted, and only such a click leads
   // to the panels that follow.
   void refuse(forms::NumberError error) {
-    Label33->setCaption(error == forms::NumberError::NotANumber ? kNotANumber : kOutOfRange);
-    Label33->setVisible(true);
+    refusal_.show(error == forms::NumberError::NotANumber ? kNotANumber : kOutOfRange);
   }
-  void accepted() { Label33->setVisible(false); }
+  void accepted() { refusal_.hide(); }
 
   // --- the deal --------------------------------------------------------------
 
@@ -509,7 +509,8 @@ class Form52 final : public forms::Form {
   forms::Ref Text1{*this, "Text1"}, Text2{*this, "Text2"}, Text3{*this, "Text3"}, Text4{*this, "Text4"};
   forms::Ref Label2{*this, "Label2"}, Label3{*this, "Label3"}, Label8{*this, "Label8"}, Label18{*this, "Label18"},
       Label20{*this, "Label20"}, Label21{*this, "Label21"}, Label22{*this, "Label22"}, Label24{*this, "Label24"},
-      Label27{*this, "Label27"}, Label30{*this, "Label30"}, Label33{*this, "Label33"};
+      Label27{*this, "Label27"}, Label30{*this, "Label30"};
+  common::Refusal refusal_{*this, "Label33"};
 };
 
 }  // namespace

@@ -28,16 +28,11 @@ struct CardBetVars {
   std::int16_t BetSlotLeft = 0, BetSlotTop = 0;
 
   void describe(forms::VarTable& t) const {
-    // The table holds references to the numbers it knows; the amounts go in
-    // as their text, taken when the table is made.
     const std::pair<const char*, const common::Currency*> amounts[] = {
         {"PrizePool", &PrizePool}, {"RemainingPercent", &RemainingPercent}, {"BetStake", &BetStake},
         {"StakeAmount", &StakeAmount}, {"TenthCardStake", &TenthCardStake}};
-    std::size_t i = 0;
-    for (const auto& [name, value] : amounts) {
-      amountTexts_[i] = common::formatCurrency(*value);
-      t.add(name, amountTexts_[i++]);
-    }
+    for (const auto& [name, value] : amounts)
+      t.addComputed(name, [value] { return common::formatCurrency(*value); });
     t.add("TenthCardChoice", TenthCardChoice);
     t.addArray("CardSymbols", CardSymbols, 1);
     t.add("BetNumber", BetNumber);
@@ -47,9 +42,6 @@ struct CardBetVars {
     t.add("BetSlotLeft", BetSlotLeft);
     t.add("BetSlotTop", BetSlotTop);
   }
-
- private:
-  mutable std::array<std::string, 5> amountTexts_;
 };
 
 }  // namespace games::cards

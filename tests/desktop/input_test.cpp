@@ -182,3 +182,25 @@ TEST(Input, TimersTickInRealTimeAndBeepsReachTheDesktop) {
   EXPECT_EQ(fx.beeper.beeps, 3);
   EXPECT_EQ(fx.form("Form1").control("Label1").caption(), "3");
 }
+
+TEST(Input, TabFromAWindowWithNoFocusGoesByTheRunsTabOrder) {
+  HostFixture fx;
+  fx.window("Form1", [](LambdaForm&, forms::Design& d) {
+    d.caption("Ordine").client(4000, 2000);
+    d.button("Command1").rect(120, 120, 1500, 495).caption("Primo").tab(1).disabled();
+    d.button("Command2").rect(120, 720, 1500, 495).caption("Secondo").tab(0).disabled();
+  });
+  fx.make().start();
+  forms::Form& f = fx.form("Form1");
+  ASSERT_EQ(f.focus(), nullptr);
+  // Enabled after the window opened: the focus is still in none of them.
+  fx.run->turn([&] {
+    f.control("Command1").setEnabled(true);
+    f.control("Command2").setEnabled(true);
+  });
+  fx.host->sync();
+  ASSERT_EQ(f.focus(), nullptr);
+  QTest::keyClick(&fx.view("Form1"), Qt::Key_Tab);
+  EXPECT_EQ(f.focus(), &f.control("Command2"));
+  EXPECT_EQ(fx.view("Form1").focusWidget(), fx.widget("Form1", "Command2"));
+}

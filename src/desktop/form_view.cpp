@@ -543,8 +543,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
       return false;
     }
     case QEvent::FocusIn: {
+      // A press gives the focus even when no click follows (let go off the
+      // control, or a combo's list opening): the run's focus follows it.
       const auto* f = static_cast<QFocusEvent*>(e);
-      if (f->reason() == Qt::MouseFocusReason && c->kind() == Kind::ComboBox && liveHost()) liveHost()->focus(*c);
+      if (f->reason() == Qt::MouseFocusReason && liveHost()) liveHost()->focus(*c);
       return false;
     }
     default: return false;

@@ -111,6 +111,23 @@ TEST_F(InputOnTheTestWindow, EnterAndSpacePressTheFocusedButtonAndEnterHeldRepea
   EXPECT_EQ(n.clicks, 7);
 }
 
+TEST_F(InputOnTheTestWindow, APressThatIsNoClickStillPutsTheFocusWhereTheUserSeesIt) {
+  forms::Form& f = fx.form("Form1");
+  ASSERT_EQ(f.focus(), &f.control("Text1"));
+  QWidget* button = fx.widget("Form1", "Command1");
+  // Focus events come only to the active window.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form1")));
+  // Pressed, then let go off the button: no click, but the focus is there.
+  QTest::mousePress(button, Qt::LeftButton);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_EQ(n.clicks, 0);
+  EXPECT_EQ(f.focus(), &f.control("Command1"));
+  EXPECT_EQ(fx.view("Form1").focusWidget(), button);
+  // Enter presses the button the focus is seen on.
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(n.clicks, 1);
+}
+
 TEST_F(InputOnTheTestWindow, TabMovesTheFocusAsTheRunsTabOrderSays) {
   forms::Form& f = fx.form("Form1");
   ASSERT_EQ(f.focus(), &f.control("Text1"));

@@ -221,3 +221,24 @@ TEST(Input, TabFromAWindowWithNoFocusGoesByTheRunsTabOrder) {
   EXPECT_EQ(f.focus(), &f.control("Command2"));
   EXPECT_EQ(fx.view("Form1").focusWidget(), fx.widget("Form1", "Command2"));
 }
+
+TEST(Input, ALoadThatShowsNothingLeavesTheUsersActivationAlone) {
+  HostFixture fx;
+  fx.window("Form1", [](LambdaForm& f, forms::Design& d) {
+    d.caption("Davanti").client(3000, 2000);
+    d.button("Command1").rect(120, 120, 1500, 495).caption("Carica").onClickDo([&f] { f.run().form("Form3").Load(); });
+  });
+  for (const char* name : {"Form2", "Form3"})
+    fx.window(name, [name](LambdaForm&, forms::Design& d) { d.caption(name).client(3000, 2000); });
+  fx.make().start("Form2");
+  fx.host->open("Form1");
+  // Past the time in which the window manager answers the host's own restacking.
+  QTest::qWait(500);
+  // A window loaded, none shown: the screen stays as it is.
+  fx.host->click(fx.form("Form1").control("Command1"));
+  ASSERT_TRUE(fx.form("Form3").isLoaded());
+  // The user brings the window behind to the front.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&fx.view("Form2"), &activate);
+  EXPECT_EQ(fx.run->active(), &fx.form("Form2"));
+}

@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
 
+#include "desktop/geometry.h"
 #include "desktop/host.h"
 #include "forms/control.h"
 #include "forms/run.h"
@@ -54,8 +54,7 @@ inline void waitExposed(QWidget* w) {
 // The repaint of the part of a window's surface a control covers.
 inline void repaintUnder(QWidget* surface, const forms::Control& c) {
   const forms::Rect r = c.absoluteRect();
-  surface->repaint(QRect(static_cast<int>(r.left / 15), static_cast<int>(r.top / 15),
-                         static_cast<int>(r.width / 15) + 1, static_cast<int>(r.height / 15) + 1));
+  surface->repaint(desktop::pxRect(r.left, r.top, r.width, r.height));
 }
 
 }  // namespace bench

@@ -47,12 +47,12 @@ QCursor makeUpArrow() {
   return QCursor(QPixmap::fromImage(img), 7, 0);
 }
 
-}  // namespace
-
 const QCursor& upArrowCursor() {
   static const QCursor cursor = makeUpArrow();
   return cursor;
 }
+
+}  // namespace
 
 QCursor cursorFor(forms::Pointer pointer) {
   switch (pointer) {

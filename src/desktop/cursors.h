@@ -7,8 +7,8 @@
 
 namespace desktop {
 
-// The up-arrow pointer of the picture buttons, the same on every theme.
-const QCursor& upArrowCursor();
+// The up-arrow pointer of the picture buttons is drawn here, the same on
+// every theme.
 QCursor cursorFor(forms::Pointer pointer);
 
 }  // namespace desktop

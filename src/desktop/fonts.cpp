@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "forms/text.h"
+
 namespace desktop {
 
 namespace {
@@ -29,33 +31,21 @@ constexpr std::array<FaceMapping, 9> kFaces = {{
     {"courier new", "Liberation Mono", 0},
 }};
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-  return out;
-}
-
 const FaceMapping* mappingOf(const std::string& face) {
-  const std::string key = lower(face);
   for (const auto& m : kFaces)
-    if (m.designer == key) return &m;
+    if (forms::equalsIgnoreCase(m.designer, face)) return &m;
   return nullptr;
 }
 
 }  // namespace
 
-QString installedFamily(const std::string& designerFace) {
-  const FaceMapping* m = mappingOf(designerFace);
-  return QString::fromLatin1(m ? m->installed : "Liberation Sans");
-}
-
 QFont qtFont(const forms::Font& f) {
-  QFont q(installedFamily(f.name));
+  const FaceMapping* m = mappingOf(f.name);
+  QFont q(QString::fromLatin1(m ? m->installed : "Liberation Sans"));
   // The designer's sizes are points at 96 dpi: 8.25 pt is 11 px.
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
   int weight = std::clamp(f.weight, 100, 900);
-  if (const FaceMapping* m = mappingOf(f.name)) weight = std::max(weight, m->minWeight);
+  if (m) weight = std::max(weight, m->minWeight);
   q.setWeight(static_cast<QFont::Weight>(weight));
   q.setItalic(f.italic);
   q.setUnderline(f.underline);

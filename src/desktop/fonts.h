@@ -10,9 +10,6 @@
 
 namespace desktop {
 
-// The installed family that stands in for a designer's face.
-QString installedFamily(const std::string& designerFace);
-
 // A control's font: pixel size from the point size at 96 dpi.
 QFont qtFont(const forms::Font& f);
 

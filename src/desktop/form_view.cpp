@@ -36,14 +36,9 @@ constexpr std::uint32_t kAll = ~std::uint32_t{0};
 bool has(std::uint32_t bits, Prop p) { return (bits & forms::bit(p)) != 0; }
 
 // Captions stand as they are: an ampersand is shown, not taken as a mnemonic.
-QString literalCaption(const std::string& s) {
-  QString q = displayText(s);
-  q.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  return q;
-}
+QString literal(QString caption) { return caption.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 // Multi-line boxes hold CR LF line ends, as on the desktop.
-QString boxText(const std::string& s) { return displayText(s); }
 std::string runText(const QString& q) {
   std::string s = q.toStdString();
   std::string out;
@@ -71,7 +66,7 @@ class CaptionButton final : public QPushButton {
   explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
   void setCaption(const QString& caption) {
     caption_ = caption;
-    setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    setText(literal(caption));
     update();
   }
 
@@ -385,7 +380,7 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (has(bits, Prop::Text) && runText(edit->toPlainText()) != c.text()) {
           const QSignalBlocker quiet(edit);
-          edit->setPlainText(boxText(c.text()));
+          edit->setPlainText(displayText(c.text()));
           edit->moveCursor(QTextCursor::End);
         }
         if (has(bits, Prop::Colours)) setColours(edit, c, QPalette::Base, QPalette::Text);
@@ -411,7 +406,7 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
     }
     case Kind::CheckBox: {
       auto* check = static_cast<QCheckBox*>(w);
-      if (has(bits, Prop::Caption)) check->setText(literalCaption(c.caption()));
+      if (has(bits, Prop::Caption)) check->setText(literal(displayText(c.caption())));
       if (has(bits, Prop::Value))
         check->setCheckState(c.value() == 1 ? Qt::Checked : c.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
       if (has(bits, Prop::Colours)) setColours(check, c, QPalette::Window, QPalette::WindowText);
@@ -543,8 +538,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
       return false;
     }
     case QEvent::FocusIn: {
+      // A press gives the focus even when no click follows (let go off the
+      // control, or a combo's list opening): the run's focus follows it.
       const auto* f = static_cast<QFocusEvent*>(e);
-      if (f->reason() == Qt::MouseFocusReason && c->kind() == Kind::ComboBox && liveHost()) liveHost()->focus(*c);
+      if (f->reason() == Qt::MouseFocusReason && liveHost()) liveHost()->focus(*c);
       return false;
     }
     default: return false;

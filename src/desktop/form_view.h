@@ -54,6 +54,8 @@ class FormView final : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Tab moves the focus by the run's tab order alone, never Qt's chain.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void createControl(forms::Control& c);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <exception>
 #include <iostream>
 
@@ -81,7 +82,7 @@ void Host::activated(forms::Form& form) {
   if (sinceRestack_.isValid() && sinceRestack_.elapsed() < kRestackEchoMs) return;
   run_->activate(form);
   // The desktop already shows this order.
-  revision_ = run_->screenRevision();
+  shown_.assign(run_->frontToBack().begin(), run_->frontToBack().end());
 }
 
 FormView* Host::view(const forms::Form& form) const {
@@ -156,7 +157,9 @@ void Host::sync() {
       it->second->applyChanges();
     }
   }
-  if (run_->screenRevision() != revision_) restack();
+  // Loads, and shows of the window already in front, leave the order on the
+  // screen as it is: nothing is raised or activated for them.
+  if (!std::ranges::equal(run_->frontToBack(), shown_)) restack();
   for (auto& [form, v] : views_)
     if (form->isVisible()) v->syncFocus();
   armTimer();
@@ -164,10 +167,10 @@ void Host::sync() {
 }
 
 void Host::restack() {
-  revision_ = run_->screenRevision();
   for (auto& [form, v] : views_)
     if (!form->isVisible() && v->isVisible()) v->hide();
   const auto& order = run_->frontToBack();
+  shown_.assign(order.begin(), order.end());
   // Headless platforms keep no stacking order.
   static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                              QGuiApplication::platformName() != QLatin1String("minimal");

@@ -69,7 +69,8 @@ class Host {
   std::vector<QPointer<FormView>> retired_;
   QTimer timer_;
   QElapsedTimer sinceRestack_;
-  std::uint64_t revision_ = ~std::uint64_t{0};
+  // The run's order of the windows as the desktop last showed it.
+  std::vector<const forms::Form*> shown_;
   std::function<void()> onEnded_;
   bool syncing_ = false;
   bool endedTold_ = false;

@@ -8,8 +8,22 @@
 #include "desktop/form_view.h"
 #include "desktop/picture_painter.h"
 #include "forms/run.h"
+#include "windows.h"
 
 namespace desktop {
+
+namespace {
+
+const forms::Registry& everyWindow() {
+  static const forms::Registry all = [] {
+    forms::Registry r;
+    girolandia::registerAllWindows(r);
+    return r;
+  }();
+  return all;
+}
+
+}  // namespace
 
 QImage windowMiniature(const std::string& window) {
   static std::map<std::string, QImage> shots;
@@ -18,7 +32,7 @@ QImage windowMiniature(const std::string& window) {
   static bool taking = false;
   if (taking) return {};
   if (const auto it = shots.find(window); it != shots.end()) return it->second;
-  const forms::Registry& registry = miniatureRegistry();
+  const forms::Registry& registry = everyWindow();
   if (!registry.contains(window)) return {};
   taking = true;
   QImage shot;

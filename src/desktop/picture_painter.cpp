@@ -1,7 +1,6 @@
 #include "desktop/picture_painter.h"
 
 #include <QFile>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QList>
 #include <QRadialGradient>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -18,7 +16,6 @@
 #include "desktop/fonts.h"
 #include "desktop/svg_path.h"
 #include "pictures/catalogue.h"
-#include "windows.h"
 
 namespace desktop {
 
@@ -163,6 +160,17 @@ void paintChecker(QPainter& p, const Checker& c) {
     for (int col = 0; col < cols && col < 2000; ++col)
       p.fillRect(QRectF(c.box.x + col * c.cell, c.box.y + row * c.cell, c.cell, c.cell), (row + col) % 2 ? b : a);
   p.restore();
+}
+
+// The layout device for picture text: 96 dots per inch, whatever the screen.
+QPaintDevice& textDevice() {
+  static QImage device = [] {
+    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(3780);  // 96 dpi
+    img.setDotsPerMeterY(3780);
+    return img;
+  }();
+  return device;
 }
 
 // A text block laid out at one scale of its fonts.
@@ -371,11 +379,6 @@ ImageCache& imageCache() {
   return cache;
 }
 
-const forms::Registry*& registryOverride() {
-  static const forms::Registry* r = nullptr;
-  return r;
-}
-
 }  // namespace
 
 void paintPicture(QPainter& p, const Picture& picture, const QRectF& target) {
@@ -420,27 +423,5 @@ std::optional<QSize> naturalSize(std::string_view id) {
 }
 
 void clearPictureCache() { imageCache().clear(); }
-
-void setMiniatureRegistry(const forms::Registry* registry) { registryOverride() = registry; }
-
-const forms::Registry& miniatureRegistry() {
-  if (registryOverride()) return *registryOverride();
-  static const forms::Registry all = [] {
-    forms::Registry r;
-    girolandia::registerAllWindows(r);
-    return r;
-  }();
-  return all;
-}
-
-QPaintDevice& textDevice() {
-  static QImage device = [] {
-    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
-    img.setDotsPerMeterX(3780);  // 96 dpi
-    img.setDotsPerMeterY(3780);
-    return img;
-  }();
-  return device;
-}
 
 }  // namespace desktop

@@ -13,10 +13,6 @@
 
 #include "pictures/picture.h"
 
-namespace forms {
-class Registry;
-}
-
 namespace desktop {
 
 // The picture stretched into target.
@@ -28,16 +24,9 @@ QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio = 1
 std::optional<QSize> naturalSize(std::string_view id);
 void clearPictureCache();
 
-// The windows the miniatures are taken from; by default every window of
-// the program.
-void setMiniatureRegistry(const forms::Registry* registry);
-const forms::Registry& miniatureRegistry();
-
-// A window as its design shows it right after it opens, at its client size;
-// taken in a scratch run and kept. Null when there is no such window.
+// A window of the program as its design shows it right after it opens, at
+// its client size; taken in a scratch run and kept. Null when there is no
+// such window.
 QImage windowMiniature(const std::string& window);
-
-// The layout device for picture text: 96 dots per inch, whatever the screen.
-QPaintDevice& textDevice();
 
 }  // namespace desktop

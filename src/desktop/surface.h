@@ -16,7 +16,6 @@ class Surface final : public QWidget {
  public:
   // container: the frame or picture box; null for the window's client area.
   Surface(FormView& view, forms::Control* container, QWidget* parent);
-  forms::Control* container() const { return container_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -9,7 +9,6 @@
 
 #include "desktop/form_view.h"
 #include "desktop/host.h"
-#include "forms/colour.h"
 #include "forms/run.h"
 #include "test_windows.h"
 #include "windows.h"
@@ -63,12 +62,6 @@ struct HostFixture {
     return QPoint(static_cast<int>(r.centreX() / 15), static_cast<int>(r.centreY() / 15));
   }
 };
-
-inline QColor qcolour(forms::Colour c) {
-  const forms::Colour rgb = forms::resolveColour(c);
-  return QColor(static_cast<int>(forms::redOf(rgb)), static_cast<int>(forms::greenOf(rgb)),
-                static_cast<int>(forms::blueOf(rgb)));
-}
 
 inline QColor pixel(const QImage& img, QPoint p) { return QColor(img.pixel(p)); }
 

@@ -111,6 +111,23 @@ TEST_F(InputOnTheTestWindow, EnterAndSpacePressTheFocusedButtonAndEnterHeldRepea
   EXPECT_EQ(n.clicks, 7);
 }
 
+TEST_F(InputOnTheTestWindow, APressThatIsNoClickStillPutsTheFocusWhereTheUserSeesIt) {
+  forms::Form& f = fx.form("Form1");
+  ASSERT_EQ(f.focus(), &f.control("Text1"));
+  QWidget* button = fx.widget("Form1", "Command1");
+  // Focus events come only to the active window.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form1")));
+  // Pressed, then let go off the button: no click, but the focus is there.
+  QTest::mousePress(button, Qt::LeftButton);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_EQ(n.clicks, 0);
+  EXPECT_EQ(f.focus(), &f.control("Command1"));
+  EXPECT_EQ(fx.view("Form1").focusWidget(), button);
+  // Enter presses the button the focus is seen on.
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(n.clicks, 1);
+}
+
 TEST_F(InputOnTheTestWindow, TabMovesTheFocusAsTheRunsTabOrderSays) {
   forms::Form& f = fx.form("Form1");
   ASSERT_EQ(f.focus(), &f.control("Text1"));
@@ -181,4 +198,47 @@ TEST(Input, TimersTickInRealTimeAndBeepsReachTheDesktop) {
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(fx.beeper.beeps, 3);
   EXPECT_EQ(fx.form("Form1").control("Label1").caption(), "3");
+}
+
+TEST(Input, TabFromAWindowWithNoFocusGoesByTheRunsTabOrder) {
+  HostFixture fx;
+  fx.window("Form1", [](LambdaForm&, forms::Design& d) {
+    d.caption("Ordine").client(4000, 2000);
+    d.button("Command1").rect(120, 120, 1500, 495).caption("Primo").tab(1).disabled();
+    d.button("Command2").rect(120, 720, 1500, 495).caption("Secondo").tab(0).disabled();
+  });
+  fx.make().start();
+  forms::Form& f = fx.form("Form1");
+  ASSERT_EQ(f.focus(), nullptr);
+  // Enabled after the window opened: the focus is still in none of them.
+  fx.run->turn([&] {
+    f.control("Command1").setEnabled(true);
+    f.control("Command2").setEnabled(true);
+  });
+  fx.host->sync();
+  ASSERT_EQ(f.focus(), nullptr);
+  QTest::keyClick(&fx.view("Form1"), Qt::Key_Tab);
+  EXPECT_EQ(f.focus(), &f.control("Command2"));
+  EXPECT_EQ(fx.view("Form1").focusWidget(), fx.widget("Form1", "Command2"));
+}
+
+TEST(Input, ALoadThatShowsNothingLeavesTheUsersActivationAlone) {
+  HostFixture fx;
+  fx.window("Form1", [](LambdaForm& f, forms::Design& d) {
+    d.caption("Davanti").client(3000, 2000);
+    d.button("Command1").rect(120, 120, 1500, 495).caption("Carica").onClickDo([&f] { f.run().form("Form3").Load(); });
+  });
+  for (const char* name : {"Form2", "Form3"})
+    fx.window(name, [name](LambdaForm&, forms::Design& d) { d.caption(name).client(3000, 2000); });
+  fx.make().start("Form2");
+  fx.host->open("Form1");
+  // Past the time in which the window manager answers the host's own restacking.
+  QTest::qWait(500);
+  // A window loaded, none shown: the screen stays as it is.
+  fx.host->click(fx.form("Form1").control("Command1"));
+  ASSERT_TRUE(fx.form("Form3").isLoaded());
+  // The user brings the window behind to the front.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&fx.view("Form2"), &activate);
+  EXPECT_EQ(fx.run->active(), &fx.form("Form2"));
 }

@@ -2,6 +2,7 @@
 // ground in the window's colour and its pictures over it.
 #include <gtest/gtest.h>
 
+#include "desktop/colours.h"
 #include "host_fixture.h"
 
 using desktop_tests::HostFixture;
@@ -27,7 +28,7 @@ TEST(ShellWindows, EachOpensAndPaintsItsClientArea) {
     const QImage img = v->renderClient();
     const QSize client(static_cast<int>(f.clientWidth() / 15 + 0.5), static_cast<int>(f.clientHeight() / 15 + 0.5));
     EXPECT_EQ(img.size(), client) << c.window;
-    const QColor ground = desktop_tests::qcolour(f.backColor());
+    const QColor ground = desktop::qColour(f.backColor());
     EXPECT_EQ(desktop_tests::pixel(img, {client.width() - 2, client.height() - 2}), ground) << c.window;
     // A picture is painted over the ground, a fifth of the way down its box.
     const forms::Rect r = fx.form(c.window).control(c.pictureControl).absoluteRect();

@@ -43,7 +43,6 @@ void Form::Load() {
   loaded_ = true;
   ++generation_;
   windowDirty_ = true;
-  run_->windowLoaded(*this);
   for (auto& c : controls_)
     if (c->kind() == Kind::Timer && c->enabled() && c->interval() > 0) run_->armTimer(*c);
   onLoad();

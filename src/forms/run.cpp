@@ -72,10 +72,7 @@ void Run::afterTurn() {
     graveyard_.clear();
     anyLoaded = false;
   }
-  if (!anyLoaded) {
-    ended_ = true;
-    ++screenRevision_;
-  }
+  if (!anyLoaded) ended_ = true;
 }
 
 void Run::start(std::string_view startup) {
@@ -178,22 +175,17 @@ void Run::closeBox(Form& f) {
   turn([&] { f.Unload(); });
 }
 
-void Run::windowLoaded(Form&) { ++screenRevision_; }
-
 void Run::windowShown(Form& f) {
   std::erase(zOrder_, &f);
   zOrder_.insert(zOrder_.begin(), &f);
-  ++screenRevision_;
 }
 
 void Run::windowHidden(Form& f) {
   std::erase(zOrder_, &f);
-  ++screenRevision_;
 }
 
 void Run::windowUnloaded(Form& f) {
   std::erase(zOrder_, &f);
-  ++screenRevision_;
 }
 
 void Run::bury(std::vector<std::unique_ptr<Control>>&& dead) {

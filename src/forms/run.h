@@ -101,8 +101,6 @@ class Run {
     return *static_cast<T*>(it->second.get());
   }
 
-  // Bumped whenever windows load, unload, show, hide or change order.
-  std::uint64_t screenRevision() const { return screenRevision_; }
   bool inTurn() const { return turnDepth_ > 0; }
 
   // Runs fn as one turn (what every entry point above does).
@@ -112,7 +110,6 @@ class Run {
   void windowShown(Form& f);
   void windowHidden(Form& f);
   void windowUnloaded(Form& f);
-  void windowLoaded(Form& f);
   void armTimer(Control& timer);
   void disarmTimer(Control& timer);
   void bury(std::vector<std::unique_ptr<Control>>&& dead);
@@ -133,7 +130,6 @@ class Run {
   std::map<std::type_index, std::shared_ptr<void>> modules_;
   std::vector<WebRequest> webRequests_;
   std::uint64_t timerSeq_ = 0;
-  std::uint64_t screenRevision_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;
   bool started_ = false;

@@ -1,5 +1,8 @@
 #include "betting/totip.h"
 
+#include <array>
+
+#include "common/distinct_draw.h"
 #include "common/generate_and_test.h"
 
 namespace betting::totip {
@@ -23,10 +26,10 @@ const char* pairCaption(int pairCode) { return validCode(pairCode) ? kPairCaptio
 Column drawColumn(forms::Random& random) {
   Column c;
   for (int r = 1; r <= kRaces; ++r) c.pairs[at(r)] = static_cast<int>(random.wholeNumber(kPairCodes));
-  do {
-    c.horseA = static_cast<int>(random.wholeNumber(kHorses));
-    c.horseB = static_cast<int>(random.wholeNumber(kHorses));
-  } while (c.horseA == c.horseB);
+  std::array<int, 2> horses{};
+  common::drawDistinct(random, horses, kHorses);
+  c.horseA = horses[0];
+  c.horseB = horses[1];
   return c;
 }
 

@@ -1,7 +1,6 @@
 #include "betting/totogol.h"
 
-#include <bit>
-
+#include "common/distinct_draw.h"
 #include "forms/text.h"
 
 namespace betting::totogol {
@@ -69,14 +68,8 @@ Normalised normalise(const Texts& texts) {
 
 Column drawColumn(forms::Random& random) {
   Column c{};
-  for (;;) {
-    unsigned drawn = 0;  // one bit per number
-    for (int& k : c) {
-      k = static_cast<int>(random.wholeNumber(14));
-      drawn |= 1u << k;
-    }
-    if (std::popcount(drawn) == kRows) return c;
-  }
+  common::drawDistinct(random, c, 14);
+  return c;
 }
 
 int matchCount(const Column& column, const Settings& s, int filter) {

@@ -1,0 +1,7 @@
+#include "games/quiz/pictures.h"
+
+namespace games::quiz {
+
+void addQuizPictures(pictures::Catalogue& c) { (void)c; }
+
+}  // namespace games::quiz

@@ -1,0 +1,10 @@
+#pragma once
+// Ids of the pictures the province quiz and its picture-loading help carry.
+
+#include "pictures/catalogue.h"
+
+namespace games::quiz {
+
+void addQuizPictures(pictures::Catalogue& c);
+
+}  // namespace games::quiz

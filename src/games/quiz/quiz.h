@@ -1,0 +1,10 @@
+#pragma once
+// The windows of the province quiz and its picture-loading help.
+
+#include "forms/registry.h"
+
+namespace games::quiz {
+
+void registerWindows(forms::Registry& registry);
+
+}  // namespace games::quiz

@@ -1,0 +1,7 @@
+#include "games/words/words.h"
+
+namespace games::words {
+
+void registerWindows(forms::Registry& registry) { (void)registry; }
+
+}  // namespace games::words

@@ -1,0 +1,7 @@
+#include "markets/stock/stock.h"
+
+namespace markets::stock {
+
+void registerWindows(forms::Registry& registry) { (void)registry; }
+
+}  // namespace markets::stock

@@ -1,0 +1,7 @@
+#include "markets/vazov/vazov.h"
+
+namespace markets::vazov {
+
+void registerWindows(forms::Registry& registry) { (void)registry; }
+
+}  // namespace markets::vazov

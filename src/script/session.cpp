@@ -363,6 +363,7 @@ class Session {
       r.variable = true;
       r.value.type = forms::ValueType::Text;
       r.value.text = *v;
+      r.value.precision = table.precision(parts[1].name);
       return r;
     }
     if (parts.size() == 2) {
@@ -394,8 +395,6 @@ class Session {
     return r.value.type == forms::ValueType::Text ? show(r.value.text) : forms::formatValue(r.value);
   }
 
-  static bool sameNumber(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); }
-
   void compare(const Reading& r, const std::vector<Token>& t, std::size_t at) {
     if (t.size() <= at) throw ScenarioError("expect needs a value");
     const auto& v = r.value;
@@ -424,10 +423,10 @@ class Session {
           // A colour written in hexadecimal compares as its number.
           const auto c = forms::parseColour(e.text);
           if (!c) throw ScenarioError("expected a number, not " + e.text);
-          if (!sameNumber(static_cast<double>(*c), v.number)) throw Failure{e.text, forms::formatValue(v)};
+          if (static_cast<double>(*c) != v.number) throw Failure{e.text, forms::formatValue(v)};
           return;
         }
-        if (!sameNumber(n.value, v.number)) throw Failure{e.text, forms::formatValue(v)};
+        if (!forms::sameNumber(n.value, v.number, v.precision)) throw Failure{e.text, forms::formatValue(v)};
         return;
       }
       case forms::ValueType::ColourValue: {
@@ -442,7 +441,7 @@ class Session {
           // Program-wide numbers compare as numbers.
           const auto a = forms::parseDouble(v.text), b = forms::parseDouble(e.text);
           if (a && b) {
-            if (!sameNumber(a.value, b.value)) throw Failure{e.text, v.text};
+            if (!forms::sameNumber(a.value, b.value, v.precision)) throw Failure{e.text, v.text};
             return;
           }
         }

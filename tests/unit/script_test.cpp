@@ -79,3 +79,23 @@ TEST(Script, ExpectationsThatHoldPass) {
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_NE(o.out.find("t.scenario:10: Form1.Caption = \"Campionato GIROLANDIA 2020\""), std::string::npos) << o.out;
 }
+
+TEST(Script, NumbersCompareExactlyUnlessHeldAsSinglesOrDoubles) {
+  struct Case {
+    const char* expectation;
+    int code;
+  };
+  const Case cases[] = {
+      {"expect Modulo1.TargetSymbol 0", 0},
+      {"expect Modulo1.TargetSymbol 0.0000000001", 1},  // a whole number has no tolerance
+      {"expect Modulo1.PrizePool 0.00001", 1},          // nor has money
+      {"expect Form1.Command1.TabIndex 1", 0},
+      {"expect Form1.Command1.TabIndex 1.000001", 1},
+      {"expect Form1.Text1.FontSize 12.0000001", 0},  // a single holds no more digits
+      {"expect Form1.Text1.FontSize 12.01", 1},
+  };
+  for (const Case& c : cases) {
+    const auto o = runScript(std::string("start\n") + c.expectation + "\n");
+    EXPECT_EQ(o.code, c.code) << c.expectation << "\n" << o.err;
+  }
+}

@@ -619,8 +619,25 @@ fs::path freshDataDir() {
 int runScenarioText(const forms::Registry& registry, std::string_view text, const std::string& name,
                     const fs::path& baseDir, const Options& options, std::ostream& out, std::ostream& err) {
   const bool own = options.dataDir.empty();
-  const fs::path dataDir = own ? freshDataDir() : options.dataDir;
-  if (!own) fs::create_directories(dataDir);
+  fs::path dataDir;
+  try {
+    dataDir = own ? freshDataDir() : options.dataDir;
+  } catch (const std::exception& e) {
+    err << name << ": " << e.what() << "\n";
+    return 2;
+  }
+  if (!own) {
+    std::error_code ec;
+    if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) {
+      err << dataDir.string() << ": the data folder is not a folder\n";
+      return 2;
+    }
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+      err << dataDir.string() << ": cannot make the data folder: " << ec.message() << "\n";
+      return 2;
+    }
+  }
   struct Cleanup {
     bool own;
     fs::path dir;
@@ -656,12 +673,17 @@ int runScenarioText(const forms::Registry& registry, std::string_view text, cons
 
 int runScenarioFile(const forms::Registry& registry, const fs::path& file, const Options& options, std::ostream& out,
                     std::ostream& err) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    err << file.string() << (fs::exists(file, ec) ? ": not a scenario file\n" : ": no such scenario\n");
+    return 2;
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
     err << file.string() << ": cannot read the scenario\n";
     return 2;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return runScenarioText(registry, text, file.string(), file.parent_path(), options, out, err);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "forms/registry.h"
@@ -98,4 +99,25 @@ TEST(Script, NumbersCompareExactlyUnlessHeldAsSinglesOrDoubles) {
     const auto o = runScript(std::string("start\n") + c.expectation + "\n");
     EXPECT_EQ(o.code, c.code) << c.expectation << "\n" << o.err;
   }
+}
+
+TEST(Script, AFolderForAScenarioOrAFileForTheDataFolderIsReportedNotFatal) {
+  forms::Registry registry;
+  girolandia::registerAllWindows(registry);
+  const auto dir = std::filesystem::temp_directory_path() / "girolandia-script-test-args";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "plain-file";
+  { std::ofstream(file) << "start\n"; }
+
+  std::ostringstream out, err;
+  EXPECT_EQ(script::runScenarioFile(registry, dir, {}, out, err), 2);
+  EXPECT_NE(err.str().find("not a scenario file"), std::string::npos) << err.str();
+  EXPECT_EQ(script::runScenarioFile(registry, dir / "missing.scenario", {}, out, err), 2);
+
+  script::Options onAFile;
+  onAFile.dataDir = file;
+  err.str("");
+  EXPECT_EQ(script::runScenarioFile(registry, file, onAFile, out, err), 2);
+  EXPECT_NE(err.str().find("not a folder"), std::string::npos) << err.str();
+  std::filesystem::remove_all(dir);
 }

@@ -25,7 +25,7 @@ void registerAllWindows(forms::Registry& registry) {
   games::words::registerWindows(registry);
   games::sudoku::registerWindows(registry);
   games::roulette::registerWindows(registry);
-  // Last: fills in only the names no subsystem has registered yet.
+  // Last: stand-ins for the windows no subsystem has built yet.
   shell::registerNeighbourWindows(registry);
 }
 

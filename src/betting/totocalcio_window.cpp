@@ -197,12 +197,14 @@ class Form24 final : public forms::Form {
       const auto away = forms::parseInt16(Text2(m).text());
       if (!home || !away) {
         refusal.show("Partita " + std::to_string(m) + ", " + (home ? "fuori casa" : "in casa") +
-                     ": scrivi un numero intero da 1 a 999.");
+                     ": scrivi un numero intero (per esempio da 1 a 999).");
         return false;
       }
       const auto w = weightsFor(home.value, away.value);
       if (!w) {
-        refusal.show("Partita " + std::to_string(m) + ": valori troppo grandi. Scrivi numeri interi da 1 a 999.");
+        refusal.show("Partita " + std::to_string(m) +
+                     ": valori troppo grandi per il calcolo. Scrivi numeri interi più piccoli (per esempio da 1 a "
+                     "999).");
         return false;
       }
       weights[static_cast<std::size_t>(m)] = *w;

@@ -3,6 +3,7 @@
 // way to its full window as that subsystem lands.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,9 @@ std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours(
 
 void registerNeighbourWindows(forms::Registry& registry) {
   for (auto& [spec, load] : neighbours()) {
-    if (registry.contains(spec.name)) continue;  // the full window has landed
+    // A full window that has landed takes its stand-in's row with it.
+    if (registry.contains(spec.name))
+      throw std::logic_error(std::string(spec.name) + " is registered: delete its stand-in");
     registry.add(spec.name, [spec, load](forms::Run& run) {
       return std::make_unique<NeighbourWindow>(run, spec, load);
     });

@@ -206,8 +206,9 @@ Picture bannerPicture() {
 }
 
 Picture rulesPicture() {
-  Picture p = blank(kRulesPicture, 1092, 573, kWhite);
-  p.elements.push_back(edge(1092, 573, kWhite, kBlack, 2));
+  // As wide as its window's client, so that the frame's right line shows.
+  Picture p = blank(kRulesPicture, 1090, 573, kWhite);
+  p.elements.push_back(edge(1090, 573, kWhite, kBlack, 2));
 
   const TextStyle heading = style(Family::Sans, 19, kRed, true);
   const TextStyle text = style(Family::Sans, 19, kDarkGrey);

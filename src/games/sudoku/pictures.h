@@ -5,6 +5,8 @@
 
 namespace games::sudoku {
 
+inline constexpr const char* kPhotoStepsPicture = "sudoku/photo-steps";
+
 void addSudokuPictures(pictures::Catalogue& c);
 
 }  // namespace games::sudoku

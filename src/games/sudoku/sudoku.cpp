@@ -1,7 +1,9 @@
 #include "games/sudoku/sudoku.h"
 
+#include "games/sudoku/sudoku_windows.h"
+
 namespace games::sudoku {
 
-void registerWindows(forms::Registry& registry) { (void)registry; }
+void registerWindows(forms::Registry& registry) { registerInstructionWindows(registry); }
 
 }  // namespace games::sudoku

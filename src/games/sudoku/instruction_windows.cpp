@@ -8,6 +8,22 @@
 namespace games::sudoku {
 
 void registerInstructionWindows(forms::Registry& registry) {
+  // The rules, 943 x 567 pixels.
+  common::registerInstructionWindow(registry, {.name = "Form57",
+                                               .caption = "Istruzioni Rede Dudevo",
+                                               .clientWidth = 14190,
+                                               .clientHeight = 9165,
+                                               .back = 0x00000000,
+                                               .left = 120,
+                                               .top = 435,
+                                               .picture = kRulesPicture,
+                                               .buttonCaption = "Nascondi Istruzioni",
+                                               .buttonLeft = 0,
+                                               .buttonTop = 8640,
+                                               .buttonWidth = 4335,
+                                               .buttonHeight = 360,
+                                               .buttonFont = forms::font("Arial", 11.25, true)});
+  // The photo steps, 932 x 329 pixels.
   common::registerInstructionWindow(registry, {.name = "Form51",
                                                .caption = "Form51",
                                                .clientWidth = 14010,

@@ -4,6 +4,11 @@
 
 namespace games::sudoku {
 
-void registerWindows(forms::Registry& registry) { registerInstructionWindows(registry); }
+void registerWindows(forms::Registry& registry) {
+  registerSetupWindow(registry);
+  registerGeneratorWindow(registry);
+  registerBoardWindow(registry);
+  registerInstructionWindows(registry);
+}
 
 }  // namespace games::sudoku

@@ -5,6 +5,9 @@
 
 namespace games::sudoku {
 
+void registerSetupWindow(forms::Registry& registry);
+void registerGeneratorWindow(forms::Registry& registry);
+void registerBoardWindow(forms::Registry& registry);
 void registerInstructionWindows(forms::Registry& registry);
 
 }  // namespace games::sudoku

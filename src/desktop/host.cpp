@@ -21,9 +21,11 @@ Host::Host(forms::Run& run) : run_(&run) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { timerDue(); });
+  run.setRepainter([this] { paintNow(); });
 }
 
 Host::~Host() {
+  run_->setRepainter({});
   timer_.stop();
   for (auto& [form, v] : views_) delete v;
   for (auto& v : retired_) delete v.data();
@@ -121,6 +123,12 @@ void Host::place(FormView& v) {
     v.move(area.left() + std::max(0, (area.width() - v.width()) / 2),
            area.top() + std::max(0, (area.height() - v.height()) / 2));
   }
+}
+
+void Host::paintNow() {
+  sync();
+  for (auto& [form, v] : views_)
+    if (v->isVisible()) v->repaint();
 }
 
 void Host::sync() {

@@ -91,6 +91,12 @@ class Run {
   void openWebPage(WebPage page);
   const std::vector<WebRequest>& webRequests() const { return webRequests_; }
   const DriveC& driveC() const { return driveC_; }
+  // A handler that holds its window for long asks for what it shows so far
+  // to be painted now; without a host nothing happens.
+  void repaintNow() {
+    if (repainter_) repainter_();
+  }
+  void setRepainter(std::function<void()> fn) { repainter_ = std::move(fn); }
 
   // Program-wide state of the windows' own, one object per type for the run.
   template <class T>
@@ -129,6 +135,7 @@ class Run {
   std::vector<std::unique_ptr<Control>> graveyard_;
   std::map<std::type_index, std::shared_ptr<void>> modules_;
   std::vector<WebRequest> webRequests_;
+  std::function<void()> repainter_;
   std::uint64_t timerSeq_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;

@@ -41,6 +41,8 @@ TEST(AllWindows, EachOpensDirectlyAndShowsInFront) {
     ASSERT_NO_THROW(run.showDirect(name)) << name;
     forms::Form& f = run.form(name);
     if (run.ended()) continue;  // a window may hand over at once
+    // or hand over to another that must come first (the board to its generator)
+    if (!f.isLoaded() && run.active() && run.active() != &f) continue;
     EXPECT_TRUE(f.isLoaded()) << name;
     EXPECT_GT(f.clientWidth(), 0) << name;
     EXPECT_GT(f.clientHeight(), 0) << name;

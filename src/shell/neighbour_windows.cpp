@@ -87,8 +87,6 @@ std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours(
         {{"Command2", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form51", "Form51", 14010, 5730, 0x00000000, {{"Command1", "Nascondi Istruzioni", "", Back::Close}}}, {}},
       {{"Form54", "Sudoku", 12000, 8400, face, {{"Command11", "Menu ", "Form11", Back::ReplaceUnloadingFirst}}}, {}},
-      {{"Form58", "\"CARPE DIEM\"", 12000, 9000, face,
-        {{"Command3", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form66", "Gioco delle Lettere", 12000, 6600, face,
         {{"Command3", "Menu iniziale", "Form10", Back::Replace}}}, {}},
       {{"Form68", "ZIRUVU DURIZ", 12000, 9000, face, {}}, {}},

@@ -86,8 +86,6 @@ std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours(
        [](forms::Form& f) { f.setCaption(portfolioCaption(common::modulo1(f.run()).PortfolioMode)); }},
       {{"Form48", "VAZOV", 14145, 8205, 0x00404000,
         {{"Command2", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
-      {{"Form58", "\"CARPE DIEM\"", 12000, 9000, face,
-        {{"Command3", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form66", "Gioco delle Lettere", 12000, 6600, face,
         {{"Command3", "Menu iniziale", "Form10", Back::Replace}}}, {}},
       {{"Form68", "ZIRUVU DURIZ", 12000, 9000, face, {}}, {}},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/instruction_window.h"
 #include "forms/clock.h"
@@ -17,7 +18,7 @@ constexpr double kTwipsPerPixel = 15;
 
 }  // namespace
 
-TEST(InstructionWindows, EachPictureFitsItsClientAboveItsButtons) {
+TEST(InstructionWindows, EachPictureShowsWholeInItsClientBesideItsButtons) {
   forms::Registry registry;
   girolandia::registerAllWindows(registry);
   forms::VirtualClock clock;
@@ -30,24 +31,33 @@ TEST(InstructionWindows, EachPictureFitsItsClientAboveItsButtons) {
     if (!w) continue;
     ++checked;
     const auto& spec = w->spec();
-    double buttonsTop = spec.buttonTop;
-    for (const auto& b : spec.extraButtons) buttonsTop = std::min(buttonsTop, b.top);
-    EXPECT_LE(spec.buttonLeft + spec.buttonWidth, spec.clientWidth) << name << ": its button";
-    EXPECT_LE(spec.buttonTop + spec.buttonHeight, spec.clientHeight) << name << ": its button";
+    std::vector<forms::Rect> buttons = {{spec.buttonLeft, spec.buttonTop, spec.buttonWidth, spec.buttonHeight}};
+    for (const auto& b : spec.extraButtons) buttons.push_back({b.left, b.top, b.width, b.height});
 
-    double boxWidth = spec.clientWidth, boxHeight = buttonsTop;  // where the picture may lie
-    if (!spec.pictureAsBackground) {
-      EXPECT_LE(spec.pictureLeft + spec.pictureWidth, spec.clientWidth) << name << ": its picture control";
-      EXPECT_LE(spec.pictureTop + spec.pictureHeight, buttonsTop) << name << ": its picture control";
-      boxWidth = spec.pictureWidth;
-      boxHeight = spec.pictureHeight;
-      if (spec.stretchPicture) continue;
+    // What of the picture shows: the whole box when stretched into it, else
+    // the picture from the box's corner, cut by the box.
+    forms::Rect shown{0, 0, 0, 0};
+    const pictures::Picture* p = spec.picture.empty() ? nullptr : pictures::catalogue().find(spec.picture);
+    if (!spec.picture.empty()) ASSERT_TRUE(p) << name << ": " << spec.picture;
+    if (spec.pictureAsBackground) {
+      if (!p) continue;
+      shown = {0, 0, p->width * kTwipsPerPixel, p->height * kTwipsPerPixel};
+    } else if (spec.stretchPicture || !p) {
+      shown = {spec.pictureLeft, spec.pictureTop, spec.pictureWidth, spec.pictureHeight};
+      if (!p) continue;
+    } else {
+      EXPECT_LE(p->width * kTwipsPerPixel, spec.pictureWidth) << name << ": " << spec.picture << " is cut by its box";
+      EXPECT_LE(p->height * kTwipsPerPixel, spec.pictureHeight) << name << ": " << spec.picture << " is cut by its box";
+      shown = {spec.pictureLeft, spec.pictureTop, std::min(p->width * kTwipsPerPixel, spec.pictureWidth),
+               std::min(p->height * kTwipsPerPixel, spec.pictureHeight)};
     }
-    if (spec.picture.empty()) continue;
-    const pictures::Picture* p = pictures::catalogue().find(spec.picture);
-    ASSERT_TRUE(p) << name << ": " << spec.picture;
-    EXPECT_LE(p->width * kTwipsPerPixel, boxWidth) << name << ": " << spec.picture << " is cut on the right";
-    EXPECT_LE(p->height * kTwipsPerPixel, boxHeight) << name << ": " << spec.picture << " is cut at the bottom";
+    EXPECT_LE(shown.left + shown.width, spec.clientWidth) << name << ": " << spec.picture << " is cut on the right";
+    EXPECT_LE(shown.top + shown.height, spec.clientHeight) << name << ": " << spec.picture << " is cut at the bottom";
+    for (const forms::Rect& b : buttons) {
+      const bool apart = b.left >= shown.left + shown.width || b.left + b.width <= shown.left ||
+                         b.top >= shown.top + shown.height || b.top + b.height <= shown.top;
+      EXPECT_TRUE(apart) << name << ": a button covers " << spec.picture;
+    }
   }
   EXPECT_GT(checked, 10);
 }

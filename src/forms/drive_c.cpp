@@ -101,6 +101,14 @@ bool DriveC::folderExists(std::string_view drivePath) const {
   return p && fs::is_directory(*p, ec);
 }
 
+bool DriveC::makeFolder(std::string_view drivePath) const {
+  const auto p = map(drivePath);
+  if (!p) return false;
+  std::error_code ec;
+  fs::create_directories(*p, ec);
+  return fs::is_directory(*p, ec);
+}
+
 std::optional<std::vector<std::string>> DriveC::readLines(std::string_view drivePath) const {
   const auto p = map(drivePath);
   if (!p) return std::nullopt;

@@ -27,6 +27,8 @@ class DriveC {
 
   bool fileExists(std::string_view drivePath) const;
   bool folderExists(std::string_view drivePath) const;
+  // Creates the folder with any missing parents; true when it is there.
+  bool makeFolder(std::string_view drivePath) const;
 
   // The lines of a text file, without their CR LF or LF; nothing when the
   // file is missing or cannot be read.

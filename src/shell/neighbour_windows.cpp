@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "shell/shell_windows.h"
@@ -66,24 +65,9 @@ class NeighbourWindow : public forms::Form {
   std::function<void(forms::Form&)> load_;
 };
 
-// The stock grid's caption for each data set.
-std::string portfolioCaption(std::int16_t mode) {
-  switch (mode) {
-    case 1: return "ITALIA MIB30";
-    case 2: return "BORSA Valori";
-    case 3: return "Personale 2";
-    case 4: return "Personale 3";
-    case 5: return "Personale 4";
-    default: return "BORSA VALORI";
-  }
-}
-
 std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours() {
   constexpr forms::Colour face = forms::sys::ButtonFace;
   return {
-      {{"Form39", "BORSA VALORI", 12000, 9000, face,
-        {{"Command6", "Torna al menu", "Form61", Back::ReplaceUnloadingFirst}}},
-       [](forms::Form& f) { f.setCaption(portfolioCaption(common::modulo1(f.run()).PortfolioMode)); }},
       {{"Form48", "VAZOV", 14145, 8205, 0x00404000,
         {{"Command2", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form66", "Gioco delle Lettere", 12000, 6600, face,

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "forms/variables.h"
 
@@ -10,8 +12,19 @@ struct StockVars {
   // Which data set the stock grid and correction windows show, 1..5; the
   // championship page sets 3 and the stock login window 2 before opening them.
   std::int16_t PortfolioMode = 0;
+  // Change codes, cells 1..1050: stock s day d at (s - 1) * 35 + d.
+  std::array<std::int16_t, 1051> StockGrid{};
+  // Names of stocks 1..30, as the last load read them from the file.
+  std::array<std::string, 31> StockNames{};
+  // The FTSE diary's slot codes being entered, 1..9; kept for the whole run.
+  std::array<std::int16_t, 10> CurrentFtseDay{};
 
-  void describe(forms::VarTable& t) const { t.add("PortfolioMode", PortfolioMode); }
+  void describe(forms::VarTable& t) const {
+    t.add("PortfolioMode", PortfolioMode);
+    t.addArray("StockGrid", StockGrid);
+    t.addArray("StockNames", StockNames);
+    t.addArray("CurrentFtseDay", CurrentFtseDay);
+  }
 };
 
 }  // namespace markets::stock

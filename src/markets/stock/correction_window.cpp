@@ -1,0 +1,116 @@
+// Form41, the correction: every code of the data set in its own box, laid
+// out like the grid, and "Fatto" that saves them all and reopens the grid.
+
+#include <string>
+
+#include "common/handover.h"
+#include "common/modulo1.h"
+#include "common/refusal.h"
+#include "forms/form.h"
+#include "forms/run.h"
+#include "forms/text.h"
+#include "markets/stock/portfolio.h"
+#include "markets/stock/stock_windows.h"
+#include "markets/stock/typed_number.h"
+
+namespace markets::stock {
+
+namespace {
+
+constexpr forms::Colour kBlack = 0x00000000;
+constexpr forms::Colour kWhite = 0x00FFFFFF;
+constexpr forms::Colour kLightYellow = 0x0080FFFF;
+constexpr forms::Colour kMessageRed = 0x000000C0;
+
+double rowTop(int stock) { return 240 + 240 * (stock - 1); }
+
+class Form41 final : public forms::Form {
+ public:
+  explicit Form41(forms::Run& run) : Form(run, "Form41") {}
+
+ protected:
+  void design(forms::Design& d) override {
+    d.caption("CORREZIONE").client(10965, 8730).position(405, 1200).back(kBlack);
+    for (int s = 1; s <= kStocks; ++s)
+      d.textBox("Text1", s - 1).rect(480, rowTop(s), 1695, 285).back(kLightYellow).centred();
+    for (int s = 1; s <= kStocks; ++s)
+      for (int day = 1; day <= kDays; ++day)
+        d.textBox("Text2", cellOf(s, day)).rect(2160 + 240 * (day - 1), rowTop(s), 255, 285);
+    d.button("Command1").rect(480, 7800, 4095, 615).caption("Istruzioni").font("MS Sans Serif", 18)
+        .onClickDo([this] { common::openOver(*this, "Form46"); });
+    d.button("Command2").rect(6480, 7800, 4095, 615).caption("Fatto").font("MS Sans Serif", 18)
+        .onClickDo([this] { save(); });
+    // Why "Fatto" was refused, or why the file could not be used.
+    d.label("Label1").rect(4635, 7560, 1785, 1110).colours(kWhite, kMessageRed).border().centred()
+        .hidden().onClickDo([this] { refusal.hide(); });
+  }
+
+  void onLoad() override {
+    StockVars& v = vars();
+    v.StockGrid.fill(0);
+    for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kWhite);
+    const ModeRow& row = modeRow(v.PortfolioMode);
+    if (row.correctionCaption) setCaption(row.correctionCaption);
+
+    Portfolio p;
+    const Loaded loaded = readPortfolio(run().driveC(), v.PortfolioMode, p);
+    fileState_ = loaded.state;
+    if (!loaded.message.empty()) refusal.show(loaded.message);
+    v.StockGrid = p.grid;
+    for (int s = 1; s <= kStocks; ++s) {
+      Text1(s - 1).setText(p.names[static_cast<std::size_t>(s)]);
+      v.StockNames[static_cast<std::size_t>(s)] = p.names[static_cast<std::size_t>(s)];
+    }
+    // A file that could not be read leaves the boxes empty.
+    if (loaded.state == FileState::Ok)
+      for (int c = 1; c <= kCells; ++c) Text2(c).setText(forms::formatInt(v.StockGrid[static_cast<std::size_t>(c)]));
+  }
+
+ private:
+  StockVars& vars() { return common::modulo1(run()); }
+
+  void save() {
+    refusal.hide();
+    // A file that could not be read showed nothing to correct, and an
+    // unreadable one must not be replaced: back to the grid as it is.
+    if (fileState_ != FileState::Ok) {
+      common::replaceUnloadingFirst(*this, "Form39");
+      return;
+    }
+    Grid grid{};
+    for (int s = 1; s <= kStocks; ++s) {
+      for (int day = 1; day <= kDays; ++day) {
+        const int c = cellOf(s, day);
+        const auto code = typedInt16(Text2(c).text());
+        if (!code) {
+          refusal.show("Titolo " + std::to_string(s) + ", giorno " + std::to_string(day) +
+                       ": scrivi un numero intero.");
+          return;
+        }
+        grid[static_cast<std::size_t>(c)] = code.value;
+      }
+    }
+    Names names;
+    if (!readNames(Text1, names, refusal)) return;
+    const ModeRow& row = modeRow(vars().PortfolioMode);
+    const std::string failed =
+        saveValues(run().driveC(), row.folder, row.file, portfolioLines(grid, names), fileState_);
+    if (!failed.empty()) {
+      refusal.show(failed);
+      return;
+    }
+    vars().StockGrid = grid;
+    common::replaceUnloadingFirst(*this, "Form39");
+  }
+
+  forms::ArrayRef Text1{*this, "Text1"};
+  forms::ArrayRef Text2{*this, "Text2"};
+  common::Refusal refusal{*this, "Label1"};
+  FileState fileState_ = FileState::Missing;
+};
+
+}  // namespace
+
+void registerCorrectionWindow(forms::Registry& registry) { registry.add<Form41>("Form41"); }
+
+}  // namespace markets::stock

@@ -1,0 +1,169 @@
+// Form39, the stock grid: 30 stocks by 35 days of change codes shown as
+// colours, today's codes typed on the right, and "Aggiorna" that moves the
+// days one place to the left and saves the file of the current data set.
+
+#include <array>
+#include <string>
+
+#include "common/handover.h"
+#include "common/modulo1.h"
+#include "common/refusal.h"
+#include "forms/form.h"
+#include "forms/run.h"
+#include "markets/stock/portfolio.h"
+#include "markets/stock/stock_windows.h"
+#include "markets/stock/typed_number.h"
+
+namespace markets::stock {
+
+namespace {
+
+constexpr forms::Colour kOlive = 0x00004040;
+constexpr forms::Colour kBlack = 0x00000000;
+constexpr forms::Colour kWhite = 0x00FFFFFF;
+constexpr forms::Colour kGrey = 0x00808080;
+constexpr forms::Colour kLightYellow = 0x0080FFFF;
+constexpr forms::Colour kMessageRed = 0x000000C0;
+
+struct LegendLabel {
+  int code;
+  int index;  // codes 5 and 6 swap their element numbers
+  const char* caption;
+};
+constexpr std::array<LegendLabel, 9> kLegend = {{
+    {1, 0, "oltre - 3 digita 1"},
+    {2, 1, "oltre - 2 digita 2"},
+    {3, 2, "oltre - 1 digita 3"},
+    {4, 3, "oltre - 0 digita 4"},
+    {5, 5, " 0 digita 5"},
+    {6, 4, "oltre +0 digita 6"},
+    {7, 6, "oltre +1 digita 7"},
+    {8, 7, "oltre +2 digita 8"},
+    {9, 8, "oltre +3 digita 9"},
+}};
+
+double rowTop(int stock) { return 840 + 240 * (stock - 1); }
+
+class Form39 final : public forms::Form {
+ public:
+  explicit Form39(forms::Run& run) : Form(run, "Form39") {}
+
+ protected:
+  void design(forms::Design& d) override {
+    d.caption("BORSA VALORI").client(10980, 8730).position(945, 690).back(kOlive);
+    for (const LegendLabel& l : kLegend) {
+      d.label("Label1", l.index).rect(120 + 1200 * (l.code - 1), 120, 975, 615).caption(l.caption)
+          .colours(l.code == 5 ? kGrey : kWhite, *changeCodeColour(l.code)).border().centred()
+          .font("MS Sans Serif", 9.75, true);
+    }
+    for (int s = 1; s <= kStocks; ++s)
+      d.textBox("Text1", s - 1).rect(120, rowTop(s), 1695, 285).back(kLightYellow).centred();
+    for (int s = 1; s <= kStocks; ++s)
+      for (int day = 1; day <= kDays; ++day)
+        d.textBox("Text2", cellOf(s, day)).rect(1800 + 240 * (day - 1), rowTop(s), 255, 285).back(kBlack);
+    for (int s = 1; s <= kStocks; ++s) d.textBox("Text3", s).rect(10440, rowTop(s), 495, 285).text("0").centred();
+
+    const auto button = [&](const char* name, double left, double width, const char* caption) -> forms::ControlSpec& {
+      return d.button(name).rect(left, 8160, width, 495).caption(caption).font("MS Sans Serif", 12);
+    };
+    button("Command6", 120, 1695, "Torna al menu").onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
+    button("Command4", 2280, 1815, "Zona calcoli").onClickDo([this] { common::openOver(*this, "Form40"); });
+    button("Command5", 4560, 1815, "Correzione").onClickDo([this] { common::replaceUnloadingFirst(*this, "Form41"); });
+    button("Command7", 6840, 1815, "Istruzioni").onClickDo([this] { instructions(); });
+    button("Command3", 9120, 1815, "Aggiorna").onClickDo([this] { update(); });
+
+    // A file that cannot be used or a press that is refused says why here,
+    // over the legend; a click on it, or the next press, puts it away.
+    d.label("Label2").rect(120, 120, 10740, 615).colours(kWhite, kMessageRed).border().centred()
+        .font("MS Sans Serif", 9.75, true).hidden().onClickDo([this] { refusal.hide(); });
+  }
+
+  void onLoad() override {
+    StockVars& v = vars();
+    v.StockGrid.fill(0);
+    for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kBlack);
+    for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
+    const ModeRow& row = modeRow(v.PortfolioMode);
+    if (row.gridCaption) setCaption(row.gridCaption);
+
+    Portfolio p;
+    const Loaded loaded = readPortfolio(run().driveC(), v.PortfolioMode, p);
+    fileState_ = loaded.state;
+    if (!loaded.message.empty()) refusal.show(loaded.message);
+    v.StockGrid = p.grid;
+    for (int s = 1; s <= kStocks; ++s) {
+      Text1(s - 1).setText(p.names[static_cast<std::size_t>(s)]);
+      v.StockNames[static_cast<std::size_t>(s)] = p.names[static_cast<std::size_t>(s)];
+    }
+    paint();
+  }
+
+ private:
+  StockVars& vars() { return common::modulo1(run()); }
+
+  // Cells whose code has no colour keep the one they have.
+  void paint() {
+    const StockVars& v = vars();
+    for (int c = 1; c <= kCells; ++c)
+      if (const auto colour = changeCodeColour(v.StockGrid[static_cast<std::size_t>(c)])) Text2(c).setBackColor(*colour);
+  }
+
+  void instructions() {
+    if (const char* window = modeRow(vars().PortfolioMode).instructions) common::openOver(*this, window);
+  }
+
+  // Every box is read, and the file written, before anything changes.
+  void update() {
+    refusal.hide();
+    DayCodes today{};
+    for (int s = 1; s <= kStocks; ++s) {
+      const auto code = typedInt16(Text3(s).text());
+      if (!code) {
+        refusal.show("Titolo " + std::to_string(s) + ", codice di oggi: scrivi un numero intero.");
+        return;
+      }
+      today[static_cast<std::size_t>(s)] = code.value;
+    }
+    Names names;
+    if (!readNames(Text1, names, refusal)) return;
+
+    StockVars& v = vars();
+    const Grid next = shiftedIn(v.StockGrid, today);
+    const ModeRow& row = modeRow(v.PortfolioMode);
+    const std::string failed =
+        saveValues(run().driveC(), row.folder, row.file, portfolioLines(next, names), fileState_);
+    if (!failed.empty()) {
+      refusal.show(failed);
+      return;
+    }
+    fileState_ = FileState::Ok;
+    v.StockGrid = next;
+    paint();
+    for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
+  }
+
+  forms::ArrayRef Text1{*this, "Text1"};
+  forms::ArrayRef Text2{*this, "Text2"};
+  forms::ArrayRef Text3{*this, "Text3"};
+  common::Refusal refusal{*this, "Label2"};
+  FileState fileState_ = FileState::Missing;
+};
+
+}  // namespace
+
+bool readNames(const forms::ArrayRef& boxes, Names& names, common::Refusal& refusal) {
+  for (int s = 1; s <= kStocks; ++s) {
+    const std::string& name = boxes(s - 1).text();
+    if (!storableName(name)) {
+      refusal.show("Titolo " + std::to_string(s) +
+                   ": il nome non può contenere virgole o virgolette né cominciare con uno spazio.");
+      return false;
+    }
+    names[static_cast<std::size_t>(s)] = name;
+  }
+  return true;
+}
+
+void registerGridWindow(forms::Registry& registry) { registry.add<Form39>("Form39"); }
+
+}  // namespace markets::stock

@@ -1,0 +1,62 @@
+#pragma once
+// The portfolio: 30 stocks by 35 days of change codes and the 30 names, the
+// data set each PortfolioMode selects, and the file that keeps them.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "forms/colour.h"
+#include "forms/drive_c.h"
+#include "markets/stock/data_file.h"
+
+namespace markets::stock {
+
+inline constexpr int kStocks = 30;
+inline constexpr int kDays = 35;
+inline constexpr int kCells = kStocks * kDays;       // 1050
+inline constexpr int kFileValues = kCells + kStocks;  // 1080
+
+// Cells 1..1050 (cell 0 unused), stock s day d at (s - 1) * 35 + d.
+using Grid = std::array<std::int16_t, kCells + 1>;
+// Entries 1..30 (entry 0 unused).
+using Names = std::array<std::string, kStocks + 1>;
+// Today's codes of stocks 1..30 (entry 0 unused).
+using DayCodes = std::array<std::int16_t, kStocks + 1>;
+
+constexpr int cellOf(int stock, int day) { return (stock - 1) * kDays + day; }
+
+// One row of the mode table. A null caption keeps the window's design one;
+// a null instruction window means "Istruzioni" does nothing.
+struct ModeRow {
+  const char* gridCaption;
+  const char* correctionCaption;
+  const char* folder;
+  const char* file;
+  const char* instructions;
+};
+const ModeRow& modeRow(std::int16_t mode);
+
+// The cell colour of codes 0..9; nothing for any other value.
+std::optional<forms::Colour> changeCodeColour(int code);
+
+struct Portfolio {
+  Grid grid{};
+  Names names;
+};
+
+// The whole file into scratch; on any fault the portfolio stays empty.
+Loaded readPortfolio(const forms::DriveC& drive, std::int16_t mode, Portfolio& into);
+
+// The 1080 lines of the file.
+forms::SequentialWriter portfolioLines(const Grid& grid, const Names& names);
+
+// Every day one place to the left, today's codes as day 35.
+Grid shiftedIn(const Grid& grid, const DayCodes& today);
+
+// The file has no quoting: a name with a comma or a double quote, or one
+// that starts with a blank, would not read back as written.
+bool storableName(const std::string& name);
+
+}  // namespace markets::stock

@@ -83,8 +83,6 @@ std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours(
       {{"Form39", "BORSA VALORI", 12000, 9000, face,
         {{"Command6", "Torna al menu", "Form61", Back::ReplaceUnloadingFirst}}},
        [](forms::Form& f) { f.setCaption(portfolioCaption(common::modulo1(f.run()).PortfolioMode)); }},
-      {{"Form48", "VAZOV", 14145, 8205, 0x00404000,
-        {{"Command2", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form51", "Form51", 14010, 5730, 0x00000000, {{"Command1", "Nascondi Istruzioni", "", Back::Close}}}, {}},
       {{"Form54", "Sudoku", 12000, 8400, face, {{"Command11", "Menu ", "Form11", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form58", "\"CARPE DIEM\"", 12000, 9000, face,

@@ -90,8 +90,6 @@ std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours(
       {{"Form66", "Gioco delle Lettere", 12000, 6600, face,
         {{"Command3", "Menu iniziale", "Form10", Back::Replace}}}, {}},
       {{"Form68", "ZIRUVU DURIZ", 12000, 9000, face, {}}, {}},
-      {{"Form70", "Gioco della zidovorez di Tarmisa", 14000, 10900, face,
-        {{"Command19", "Pagina iniziale", "Form61", Back::Replace}}}, {}},
       {{"Form78", "PAROLE", 12000, 8400, face, {{"Command10", "Menu iniziale", "Form10", Back::Replace}}}, {}},
   };
 }

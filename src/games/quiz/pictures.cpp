@@ -13,10 +13,10 @@ using namespace ::pictures;
 
 Picture loadingHelp() {
   constexpr Colour kInk = 0x00203000;
-  Picture p = blank(pictures::kLoadingHelp, 734, 418, 0x00FFFFFF);
-  p.elements.emplace_back(rect({0, 0, 734, 418}, gradient(0x00FFFFFF, 0x0080D080)));
+  Picture p = blank(pictures::kLoadingHelp, 734, 360, 0x00FFFFFF);
+  p.elements.emplace_back(rect({0, 0, 734, 360}, gradient(0x00FFFFFF, 0x0080D080)));
   p.elements.emplace_back(block(
-      {40, 30, 654, 300},
+      {40, 20, 654, 320},
       {paragraph("Come caricare le immagini del quiz", style(Family::Heavy, 26, 0x00005000, true), HAlign::Centre),
        paragraph("Nell'e-book trovi le istruzioni passo passo per preparare e caricare le immagini del quiz "
                  "nella cartella c:\\quendriale\\Tarmisa\\, sei per ogni comune.",

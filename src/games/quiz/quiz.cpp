@@ -16,7 +16,7 @@ common::InstructionWindowDesign loadingHelp() {
   w.caption = "Come caricare le immagini";
   w.clientWidth = 11010;
   w.clientHeight = 6270;
-  w.back = 0x00FFFFFF;
+  w.back = 0x0080D080;  // the green the picture's gradient ends in
   w.picture = pictures::kLoadingHelp;
   w.buttonLeft = 3000;
   w.buttonTop = 5400;

@@ -68,13 +68,9 @@ class NeighbourWindow : public forms::Form {
 std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours() {
   constexpr forms::Colour face = forms::sys::ButtonFace;
   return {
-      {{"Form48", "VAZOV", 14145, 8205, 0x00404000,
-        {{"Command2", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form66", "Gioco delle Lettere", 12000, 6600, face,
         {{"Command3", "Menu iniziale", "Form10", Back::Replace}}}, {}},
       {{"Form68", "ZIRUVU DURIZ", 12000, 9000, face, {}}, {}},
-      {{"Form70", "Gioco della zidovorez di Tarmisa", 14000, 10900, face,
-        {{"Command19", "Pagina iniziale", "Form61", Back::Replace}}}, {}},
       {{"Form78", "PAROLE", 12000, 8400, face, {{"Command10", "Menu iniziale", "Form10", Back::Replace}}}, {}},
   };
 }

@@ -41,6 +41,8 @@ class FormView final : public QWidget {
   void syncFocus();
 
   QWidget* widgetOf(const forms::Control& c) const;
+  // Paints the control's place now, not at the next frame.
+  void paintNow(const forms::Control& c);
   Surface* surface() const { return root_; }
   // The client area as painted now, at the device pixel ratio.
   QImage renderClient();

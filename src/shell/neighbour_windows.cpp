@@ -89,12 +89,8 @@ std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours(
       {{"Form54", "Sudoku", 12000, 8400, face, {{"Command11", "Menu ", "Form11", Back::ReplaceUnloadingFirst}}}, {}},
       {{"Form58", "\"CARPE DIEM\"", 12000, 9000, face,
         {{"Command3", "Torna al menu iniziale", "Form61", Back::ReplaceUnloadingFirst}}}, {}},
-      {{"Form66", "Gioco delle Lettere", 12000, 6600, face,
-        {{"Command3", "Menu iniziale", "Form10", Back::Replace}}}, {}},
-      {{"Form68", "ZIRUVU DURIZ", 12000, 9000, face, {}}, {}},
       {{"Form70", "Gioco della zidovorez di Tarmisa", 14000, 10900, face,
         {{"Command19", "Pagina iniziale", "Form61", Back::Replace}}}, {}},
-      {{"Form78", "PAROLE", 12000, 8400, face, {{"Command10", "Menu iniziale", "Form10", Back::Replace}}}, {}},
   };
 }
 

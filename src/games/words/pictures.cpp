@@ -50,7 +50,7 @@ Picture ziruvuTitle() {
                                            {"9", 120, 2, 34, rgb(80, 220, 80)}, {"15", 160, 30, 22, rgb(255, 150, 0)},
                                            {"3", 20, 120, 32, rgb(90, 180, 255)}, {"88", 70, 130, 28, rgb(255, 90, 200)},
                                            {"6", 150, 120, 34, kYellow},         {"21", 4, 60, 20, rgb(180, 255, 120)},
-                                           {"57", 150, 78, 22, rgb(120, 200, 255)}, {"0", 100, 140, 24, rgb(255, 130, 80)}}};
+                                           {"57", 150, 78, 22, rgb(120, 200, 255)}, {"0", 118, 140, 24, rgb(255, 130, 80)}}};
   for (const Number& n : numbers)
     line(p, {n.x, n.y, 48, n.size * 1.3}, n.text, style(Family::Heavy, n.size, n.colour, true), HAlign::Left);
   p.elements.push_back(rect({6, 58, 189, 62}, solid(kBlack, 0.55), std::nullopt, 8));

@@ -253,6 +253,14 @@ void FormView::applyChanges() {
   readPictureFiles();
 }
 
+void FormView::paintNow(const Control& c) {
+  if (forms::isGraphical(c.kind())) {
+    if (QWidget* surface = surfaceOf(c)) surface->repaint(surfaceRect(c));
+  } else if (QWidget* w = widgetOf(c)) {
+    w->repaint();
+  }
+}
+
 QWidget* FormView::surfaceOf(const Control& c) const {
   if (c.container()) {
     const auto it = widgets_.find(c.container());
@@ -409,6 +417,9 @@ QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
     case Kind::CheckBox: {
       auto* check = new QCheckBox(parent);
       check->setTristate(true);
+      // A button fills from its Button role; the check box's BackColor is
+      // set on Window, as a caption's ground.
+      check->setBackgroundRole(QPalette::Window);
       check->setAutoFillBackground(true);
       return check;
     }

@@ -165,6 +165,12 @@ void Host::sync() {
       it->second->applyChanges();
     }
   }
+  for (const forms::PaintRequest& r : run_->takePaintRequests()) {
+    if (!r.form->isVisible() || r.form->generation() != r.generation) continue;
+    const forms::Control* c = r.form->find(r.name, r.index);
+    FormView* v = view(*r.form);
+    if (c && v) v->paintNow(*c);
+  }
   // Loads, and shows of the window already in front, leave the order on the
   // screen as it is: nothing is raised or activated for them.
   if (!std::ranges::equal(run_->frontToBack(), shown_)) restack();

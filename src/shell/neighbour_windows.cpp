@@ -68,10 +68,6 @@ class NeighbourWindow : public forms::Form {
 std::vector<std::pair<Neighbour, std::function<void(forms::Form&)>>> neighbours() {
   constexpr forms::Colour face = forms::sys::ButtonFace;
   return {
-      {{"Form66", "Gioco delle Lettere", 12000, 6600, face,
-        {{"Command3", "Menu iniziale", "Form10", Back::Replace}}}, {}},
-      {{"Form68", "ZIRUVU DURIZ", 12000, 9000, face, {}}, {}},
-      {{"Form78", "PAROLE", 12000, 8400, face, {{"Command10", "Menu iniziale", "Form10", Back::Replace}}}, {}},
   };
 }
 

@@ -3,6 +3,7 @@
 // the result row, the reload and the full record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -117,6 +118,19 @@ TEST_F(Roulette, EveryKeyShowsItsNumberAndItsFiveProperties) {
   EXPECT_EQ(indicator(0).caption(), "Nero");
 }
 
+TEST_F(Roulette, FocusRunsThroughTheKeysInNumberOrderThenTheRankings) {
+  std::vector<std::string> order;
+  for (forms::Control* c : f->tabOrder()) order.push_back(c->fullName());
+  std::vector<std::string> want;
+  for (int n = 0; n <= 32; ++n) want.push_back(kKeyOf[static_cast<std::size_t>(n)]);
+  for (int n = 36; n >= 33; --n) want.push_back(kKeyOf[static_cast<std::size_t>(n)]);
+  for (const char* b : {"Command43", "Command44", "Command45", "Command46", "Command47", "Command48", "Command49"})
+    want.push_back(b);
+  const auto first = std::find(order.begin(), order.end(), "Command52");
+  ASSERT_NE(first, order.end());
+  EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(want.size())), want);
+}
+
 TEST_F(Roulette, GridsFillFromTheirFirstCellThenScrollOldestOut) {
   // Before any spin the arrow cells are light green.
   EXPECT_EQ(countCells([](const forms::Control& c) { return c.backColor() == kLightGreen; }), 105);
@@ -134,7 +148,9 @@ TEST_F(Roulette, GridsFillFromTheirFirstCellThenScrollOldestOut) {
       const int newest = std::min(s, cells);
       ASSERT_EQ(cell(k, 1).caption(), std::to_string(first == 1 ? 17 : first % 37)) << s << " grid " << k;
       ASSERT_EQ(cell(k, newest).caption(), std::to_string(s % 37)) << s << " grid " << k;
-      if (newest < cells) ASSERT_EQ(cell(k, newest + 1).caption(), "") << s << " grid " << k;
+      if (newest < cells) {
+        ASSERT_EQ(cell(k, newest + 1).caption(), "") << s << " grid " << k;
+      }
     }
   }
   EXPECT_EQ(cell(7, 1).caption(), "2");  // spin 2 of 81

@@ -1,6 +1,6 @@
 // The two rules pictures of the roulette window: black text on a white page
 // with a red heading; the grids' page ends with four miniatures of the grid
-// of 35 numbers.
+// of 35 numbers. Each fits inside the sunken edge of its picture box.
 
 #include "games/roulette/pictures.h"
 
@@ -48,7 +48,7 @@ Picture page(const char* id, int width, int height, Colour frame, const std::str
 
 Picture rouletteRules() {
   Picture p = page(pictures::kRouletteRules, 785, 491, kFrameGrey, "ISTRUZIONI ROULETTE");
-  constexpr double s = 13.5;
+  constexpr double s = 15;
   std::vector<Paragraph> text = {
       paragraph("Questo programma è adatto soprattutto alla roulette giocata online.", body(s)),
       paragraph("La finestra della roulette è divisa in tre sezioni: verde, azzurra e grigia.", body(s), HAlign::Left,
@@ -107,7 +107,7 @@ void miniature(Picture& p, double x, double y, Stage stage, const std::string& c
 }
 
 Picture gridRules() {
-  Picture p = page(pictures::kGridRules, 785, 529, kDarkFrame, "IL METODO DELLA FRECCIA TRIDIMENSIONALE");
+  Picture p = page(pictures::kGridRules, 781, 525, kDarkFrame, "IL METODO DELLA FRECCIA TRIDIMENSIONALE");
   constexpr double s = 11.5;
   std::vector<Paragraph> text = {
       paragraph("Inserendo i numeri estratti in griglie quadrate di varie misure, per esempio cinque per cinque o sei "
@@ -135,14 +135,14 @@ Picture gridRules() {
                 "quella indicata dalla maggior parte delle sette.",
                 body(s), HAlign::Left, 5),
   };
-  p.elements.emplace_back(block({24, 44, 737, 290}, std::move(text), VAlign::Top));
+  p.elements.emplace_back(block({22, 44, 737, 290}, std::move(text), VAlign::Top));
 
   constexpr double top = 345;
   miniature(p, 50, top, Stage::Opened, "All'apertura del programma");
   miniature(p, 245, top, Stage::Filled, "Dopo 35 numeri");
   miniature(p, 440, top, Stage::Painted, "Dopo il pulsante pari/dispari");
   miniature(p, 635, top, Stage::Arrow, "Dopo il pulsante \"on\"");
-  p.elements.emplace_back(block({24, 470, 737, 44},
+  p.elements.emplace_back(block({22, 470, 737, 44},
                                 {paragraph("Nell'esempio la colonna, la riga e la diagonale contano 12 caselle pari e "
                                            "solo 3 dispari: il prossimo numero sarà probabilmente dispari.",
                                            strong(s), HAlign::Centre)},

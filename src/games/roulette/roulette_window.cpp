@@ -2,6 +2,7 @@
 // last number with five of its properties, seven history grids painted by
 // property on request, and rankings of the most overdue numbers.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -208,8 +209,8 @@ class Form82 final : public forms::Form {
         .tab(332);
     // A spin the full record refuses says so here, in the free corner of
     // the section.
-    d.label("Label15").rect(8460, 3540, 1320, 840).colours(kWhite, kRed).border().centred()
-        .font(forms::font("Arial", 6.75, true)).hidden();
+    d.label("Label15").rect(8430, 3510, 1380, 900).colours(kWhite, kRed).border().centred()
+        .font(forms::font("Arial", 6.75)).hidden();
 
     for (const Key& k : kKeys) {
       auto& key = d.button(k.name).rect(k.left, k.top, 375, 375).caption(std::to_string(k.number)).font(kKeyFont)

@@ -38,7 +38,9 @@ TEST(InstructionWindows, EachPictureShowsWholeInItsClientBesideItsButtons) {
     // the picture from the box's corner, cut by the box.
     forms::Rect shown{0, 0, 0, 0};
     const pictures::Picture* p = spec.picture.empty() ? nullptr : pictures::catalogue().find(spec.picture);
-    if (!spec.picture.empty()) ASSERT_TRUE(p) << name << ": " << spec.picture;
+    if (!spec.picture.empty()) {
+      ASSERT_TRUE(p) << name << ": " << spec.picture;
+    }
     if (spec.pictureAsBackground) {
       if (!p) continue;
       shown = {0, 0, p->width * kTwipsPerPixel, p->height * kTwipsPerPixel};

@@ -60,8 +60,9 @@ Picture ziruvuTitle() {
 }
 
 Picture ziruvuRules() {
-  Picture p = blank(pictures::kZiruvuRules, 1088, 624, kWhite);
-  p.elements.push_back(edge(1088, 624, kWhite, kBlue, 3));
+  // Down to its window's button, which lies below it.
+  Picture p = blank(pictures::kZiruvuRules, 1088, 584, kWhite);
+  p.elements.push_back(edge(1088, 584, kWhite, kBlue, 3));
   line(p, {20, 10, 1048, 40}, "Come si gioca a ZIRUVU DURIZ", style(Family::Heavy, 26, kBlue, true));
   const TextStyle body = style(Family::Sans, 15, kInk);
   text(p, {30, 60, 640, 520},
@@ -104,10 +105,10 @@ Picture ziruvuRules() {
   return p;
 }
 
-// The button "Nascondi istruzioni" lies over the bottom left corner.
+// Down to the button "Nascondi istruzioni", which lies below it.
 Picture photoSteps() {
-  Picture p = blank(pictures::kPhotoSteps, 934, 300, kWhite);
-  p.elements.push_back(edge(934, 300, kWhite, kBlack, 2));
+  Picture p = blank(pictures::kPhotoSteps, 934, 264, kWhite);
+  p.elements.push_back(edge(934, 264, kWhite, kBlack, 2));
   line(p, {14, 8, 906, 28}, "Ecco di seguito i passi da seguire al termine della prova.",
        style(Family::Sans, 18, kBlack, true), HAlign::Left);
   text(p, {20, 44, 894, 210},

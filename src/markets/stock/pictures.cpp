@@ -182,7 +182,7 @@ void addStockPictures(Catalogue& c) {
                "media di tutti i giorni con quel punteggio, e sopra il loro numero."},
               16, 470}));
 
-  c.add(page({kFtseCorrectionPicture, 498, 255, kNavy, "CORREGGERE UN GIORNO",
+  c.add(page({kFtseCorrectionPicture, 497, 255, kNavy, "CORREGGERE UN GIORNO",
               {"Scrivi nella casella il numero del giorno e premi il tasto accanto: il giorno torna sullo schermo.",
                "Cambia le caselle e i prezzi sbagliati, poi premi \"SALVA\"."},
               14, 240}));

@@ -239,18 +239,33 @@ Picture winForLifeChart() {
   return p;
 }
 
+// One heart-shaped leaf pointing out from the centre (50, 50) of a
+// 100 x 100 view box, turned by quarter turns.
+std::string leaf(int quarterTurns) {
+  const Point points[] = {{50, 50}, {22, 36}, {20, 4}, {50, 16}, {80, 4}, {78, 36}, {50, 50}};
+  auto turn = [quarterTurns](Point q) {
+    for (int k = 0; k < quarterTurns; ++k) q = {100 - q.y, q.x};
+    return q;
+  };
+  auto xy = [&](int i) {
+    const Point q = turn(points[i]);
+    return std::to_string(static_cast<int>(q.x)) + " " + std::to_string(static_cast<int>(q.y));
+  };
+  return "M " + xy(0) + " C " + xy(1) + " " + xy(2) + " " + xy(3) + " C " + xy(4) + " " + xy(5) + " " + xy(6) +
+         " Z";
+}
+
 // A four-leaf clover on a meadow.
 Picture clover() {
   Picture p = blank(pictures::kClover, 81, 65, rgb(0x6B, 0xA8, 0x4F));
   p.elements.emplace_back(rect({0, 0, 81, 65}, gradient(rgb(0x9C, 0xD0, 0x6E), rgb(0x3E, 0x7A, 0x2E))));
-  p.elements.emplace_back(Path{"M 40 34 Q 46 50 40 62", {0, 0, 81, 65}, {0, 0, 81, 65}, std::nullopt,
+  const Box view{0, 0, 100, 100}, place{12, 0, 58, 58};
+  p.elements.emplace_back(Path{"M 50 50 Q 62 80 54 100", view, {12, 6, 58, 58}, std::nullopt,
                                Stroke{rgb(0x2C, 0x5A, 0x1C), 3}});
-  const Colour leaf = rgb(0x1F, 0x8A, 0x2A), vein = rgb(0xB8, 0xE8, 0x9A);
-  for (const Box& b : {Box{27, 6, 26, 26}, Box{41, 20, 26, 26}, Box{27, 34, 26, 26}, Box{13, 20, 26, 26}})
-    p.elements.emplace_back(ellipse(b, solid(leaf), Stroke{rgb(0x14, 0x5C, 0x1C), 1}));
-  p.elements.emplace_back(Line{{40, 10}, {40, 58}, {vein, 1}});
-  p.elements.emplace_back(Line{{16, 33}, {64, 33}, {vein, 1}});
-  p.elements.emplace_back(ellipse({36, 29, 8, 8}, solid(rgb(0x14, 0x5C, 0x1C))));
+  for (int k = 0; k < 4; ++k)
+    p.elements.emplace_back(Path{leaf(k), view, place, solid(rgb(0x1F, 0x8A, 0x2A)),
+                                 Stroke{rgb(0x14, 0x5C, 0x1C), 1}});
+  p.elements.emplace_back(ellipse({38, 26, 6, 6}, solid(rgb(0xB8, 0xE8, 0x9A))));
   return p;
 }
 

@@ -59,6 +59,62 @@ TEST(CarpeDiem, ASetWithARepeatIsDrawnAgainWholeAfterAReseed) {
   EXPECT_GE(reseeds, 2 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 1);
 }
 
+// Draws that give 1, 2, .. n of 1..m in the order of the places, or the
+// numbers listed.
+void numbers(std::vector<float>& out, int m, const std::vector<int>& values) {
+  for (int v : values) out.push_back((static_cast<float>(v) - 0.5f) / static_cast<float>(m));
+}
+
+// The draws of one set of plays, every set standing at its first attempt
+// but the TOTIP pairs, drawn three times.
+std::vector<float> forcedPlays() {
+  std::vector<float> r;
+  numbers(r, 90, {50, 3, 70, 1, 20, 9});                // C.1, sorted when shown
+  numbers(r, 90, {9, 8, 7, 6, 5, 4});                   // C.2
+  numbers(r, 90, {9});                                  // Super Star, may repeat C.2
+  numbers(r, 20, {20, 2, 4, 6, 8, 10, 12, 14, 16, 1});  // WIN FOR LIFE
+  numbers(r, 19, {19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8});
+  numbers(r, 14, {1, 2, 3, 4, 5, 6, 7});
+  numbers(r, 14, {14, 13, 12, 11, 10, 9, 8});
+  for (int i = 0; i < 28; ++i) numbers(r, 10, {i % 10 + 1});
+  for (int i = 0; i < 24; ++i) numbers(r, 3, {i % 3 + 1});
+  numbers(r, 16, {5, 5, 1, 2});    // the first pair repeats: all four again
+  numbers(r, 16, {1, 2, 16, 16});  // the second pair repeats
+  numbers(r, 16, {3, 4, 3, 4});    // the columns may share
+  numbers(r, 11, {11});
+  std::vector<int> wheel, all;
+  for (int i = 1; i <= 15; ++i) wheel.push_back(91 - i);
+  for (int i = 1; i <= 14; ++i) all.push_back(i * 6);
+  numbers(r, 90, wheel);
+  numbers(r, 90, all);
+  return r;
+}
+
+TEST(CarpeDiem, ForcedDrawsFillThePlacesInOrderAndTheTotipPairsAreDrawnAgainAllFour) {
+  forms::Random random;
+  random.force(forcedPlays());
+  const Plays p = drawPlays(random, [] {});
+  EXPECT_EQ(random.forcedLeft(), 0u);
+  EXPECT_EQ(p.superC1, (std::array<int, 6>{1, 3, 9, 20, 50, 70}));
+  EXPECT_EQ(p.superC2, (std::array<int, 6>{4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(p.superStar, 9);
+  EXPECT_EQ(p.winForLife, (std::array<int, 10>{1, 2, 4, 6, 8, 10, 12, 14, 16, 20}));
+  EXPECT_EQ(p.tris[0], 19);
+  EXPECT_EQ(p.tris[11], 8);
+  EXPECT_EQ(p.totogolC1, (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(p.totogolC2[0], 14);
+  EXPECT_EQ(p.totocalcio[0], 1);
+  EXPECT_EQ(p.totocalcio[4], 2);
+  EXPECT_EQ(p.totocalcio[9], 3);
+  EXPECT_EQ(p.totip[0], 1);
+  EXPECT_EQ(p.totip[2], 3);
+  EXPECT_EQ(p.totipPairs, (std::array<int, 4>{3, 4, 3, 4}));
+  EXPECT_STREQ(wheelName(p.wheel), "NAZIONALE");
+  EXPECT_EQ(p.wheelPlay[0], 90);
+  EXPECT_EQ(p.wheelPlay[14], 76);
+  EXPECT_EQ(p.allWheels[13], 84);
+}
+
 void expectDistinctIn(std::span<const int> set, int range, bool ascending, const char* what) {
   EXPECT_TRUE(common::allDiffer(set)) << what;
   for (int n : set) EXPECT_TRUE(n >= 1 && n <= range) << what << " " << n;
@@ -173,6 +229,26 @@ TEST_F(CarpeDiem58, ForcedDrawsTurnTheirPositionsAndShowThePlaysInTheirLabels) {
   p.type("Form58", "Text2", "11");
   press();
   EXPECT_TRUE(blank());
+}
+
+TEST_F(CarpeDiem58, EachPlayGoesToTheLabelsOfItsPlaces) {
+  p.type("Form58", "Text1", "1");
+  std::vector<float> r(kPositions, 0.5f);
+  for (float v : forcedPlays()) r.push_back(v);
+  p.force(r);
+  press();
+  const std::pair<std::pair<const char*, int>, const char*> cases[] = {
+      {{"Label1", 1}, "1"},   {{"Label1", 6}, "70"},  {{"Label1", 7}, "4"},   {{"Label8", 1}, "1"},
+      {{"Label8", 10}, "20"}, {{"Label4", 44}, "19"}, {{"Label4", 55}, "8"},  {{"Label3", 52}, "1"},
+      {{"Label3", 58}, "7"},  {{"Label3", 38}, "14"}, {{"Label3", 44}, "8"},  {{"Label3", 1}, "1"},
+      {{"Label3", 5}, "X"},   {{"Label3", 10}, "2"},  {{"Label3", 65}, "1"},  {{"Label3", 66}, "X"},
+      {{"Label3", 67}, "2"},  {{"Label3", 61}, "3"},  {{"Label3", 62}, "4"},  {{"Label3", 64}, "4"},
+      {{"Label4", 0}, "NAZIONALE"}, {{"Label4", 1}, "90"}, {{"Label4", 15}, "76"}, {{"Label4", 16}, "6"},
+      {{"Label4", 29}, "84"},
+  };
+  for (const auto& [label, caption] : cases)
+    EXPECT_EQ(f->control(label.first, label.second).caption(), caption) << label.first << "(" << label.second << ")";
+  EXPECT_EQ(f->control("Label2").caption(), "9");
 }
 
 TEST_F(CarpeDiem58, UnderAFixedClockTheRedrawsStillEnd) {

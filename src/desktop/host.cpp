@@ -18,6 +18,7 @@ constexpr qint64 kRestackEchoMs = 400;
 }  // namespace
 
 Host::Host(forms::Run& run) : run_(&run) {
+  run.takesPaintRequests();
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { timerDue(); });

@@ -185,6 +185,7 @@ void Run::windowHidden(Form& f) {
 }
 
 void Run::paintNow(const Control& c) {
+  if (!keepPaintRequests_) return;
   paintRequests_.push_back({&c.form(), c.form().generation(), c.name(), c.index()});
 }
 

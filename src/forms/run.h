@@ -109,7 +109,9 @@ class Run {
   void setRepainter(std::function<void()> fn) { repainter_ = std::move(fn); }
   // Asks the host to paint the control at once rather than at its next
   // frame: a flash shorter than a frame would otherwise never be seen.
+  // Headless, with no host to take them, the requests are not kept.
   void paintNow(const Control& c);
+  void takesPaintRequests() { keepPaintRequests_ = true; }
   std::vector<PaintRequest> takePaintRequests() { return std::exchange(paintRequests_, {}); }
 
   // Program-wide state of the windows' own, one object per type for the run.
@@ -151,6 +153,7 @@ class Run {
   std::vector<WebRequest> webRequests_;
   std::function<void()> repainter_;
   std::vector<PaintRequest> paintRequests_;
+  bool keepPaintRequests_ = false;
   std::uint64_t timerSeq_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;

@@ -63,7 +63,11 @@ class Form55 final : public forms::Form, private GenerationView {
       for (int column = 1; column <= 9; ++column)
         v.SudokuSolution[static_cast<std::size_t>(cellAt(row, column))] =
             v.GeneratorGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    run().form("Form56").Show();
+    // A board still open (the generator opened directly over it) would go on
+    // with the old grid against the new solution: it starts afresh.
+    forms::Form& board = run().form("Form56");
+    board.Unload();
+    board.Show();
     Unload();
   }
 

@@ -144,8 +144,8 @@ Picture messagePicture(const char* id, Mood mood, Colour skin, const char* head,
 Picture rulesPicture() {
   Picture p = blank(kRulesPicture, 943, 567, kWhite);
   p.elements.push_back(edge(943, 567, kWhite, kBlack, 2));
-  const TextStyle heading = style(Family::Sans, 17, kRed, true);
-  const TextStyle text = style(Family::Sans, 16, kDarkGrey);
+  const TextStyle heading = style(Family::Sans, 20, kRed, true);
+  const TextStyle text = style(Family::Sans, 18, kDarkGrey);
   const auto line = [&](const char* s) { return pictures::paragraph(s, text); };
   const auto head = [&](const char* s, double before) {
     return pictures::paragraph(s, heading, HAlign::Left, before);
@@ -158,16 +158,16 @@ Picture rulesPicture() {
       line("Il contapunti parte da 100: aumenta con ogni numero giusto e diminuisce con ogni numero sbagliato. "
            "A schema completo il tasto \"Invia la foto\" mostra il codice di controllo e le istruzioni per la "
            "foto."),
-      head("Svolgimento:", 10),
+      head("Svolgimento:", 16),
       line("Ogni clic sul tasto \"Aiutino\" (al massimo 40) inserisce un numero nello schema; i numeri avuti "
            "in aiuto fanno guadagnare meno punti per i numeri giusti e perdere più punti per quelli sbagliati."),
       line("Cliccare su un numero da 1 a 9 della tastiera a destra, poi sulla casella che deve riceverlo."),
       line("Se il numero è giusto appare un messaggio positivo, il numero viene scritto e il contapunti aumenta; "
            "se è sbagliato appare un messaggio negativo e il contapunti diminuisce. Poi cliccare di nuovo su un "
            "numero."),
-      head("Finale", 10),
+      head("Finale", 16),
       line("Dopo l'ultimo numero cliccare su \"Invia la foto\" e seguire le istruzioni."),
-      head("Come si calcolano i punti", 10),
+      head("Come si calcolano i punti", 16),
       line("Per un numero giusto il programma conta i numeri già presenti nella stessa riga, colonna e settore: "
            "meno ce ne sono, più punti si guadagnano. Per un numero sbagliato, più ce ne sono, più punti si "
            "perdono."),

@@ -7,7 +7,7 @@ set -eu
 # quiz's pictures on drive C need.
 PACKAGES="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-svg-dev libqt6gui6 libgl-dev libasound2-dev
-fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-comfortaa fonts-comic-neue
+fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-comfortaa fonts-comic-neue fonts-inter
 xvfb xauth"
 
 missing=""

@@ -18,11 +18,15 @@ struct FaceMapping {
 };
 
 // Arial and its narrow cut have metric twins in Liberation; the others get
-// the nearest look: a wide heavy sans, a rounded sans, a newspaper serif.
+// the nearest look: a black grotesque, a rounded sans, a newspaper serif.
+// Arial Black's twin by widths, Archivo Black, overflows the tightest caption
+// set in it ("PARAMETRI TROPPO STRETTI." in a 225-pixel frame), as text here
+// is laid out at unhinted widths; Inter Black, some 7% narrower, sets every
+// caption of the windows' Arial Black within its control.
 constexpr std::array<FaceMapping, 9> kFaces = {{
     {"arial", "Liberation Sans", 0},
     {"arial narrow", "Liberation Sans Narrow", 0},
-    {"arial black", "DejaVu Sans", 700},
+    {"arial black", "Inter", 900},
     {"arial rounded mt bold", "Comfortaa", 700},
     {"ms sans serif", "Liberation Sans", 0},
     {"microsoft sans serif", "Liberation Sans", 0},

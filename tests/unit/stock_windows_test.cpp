@@ -152,7 +152,8 @@ TEST_F(StockWindows, AggiornaRefusesABadBoxOrNameAndChangesNothing) {
     if (k.box > 0) type("Form39", "Text3", k.box, k.text);
     else type("Form39", "Text1", 2, k.text);
     click("Form39", "Command3");
-    EXPECT_NE(message("Form39", "Label2").find(k.says), std::string::npos) << k.text << ": " << message("Form39", "Label2");
+    const std::string said = message("Form39", "Label2");
+    EXPECT_NE(said.find(k.says), std::string::npos) << k.text << ": " << said;
     EXPECT_EQ(vars().StockGrid, grid) << k.text;
     EXPECT_EQ(bytes(kBorsa), borsaFile()) << k.text;
     if (k.box > 0) {

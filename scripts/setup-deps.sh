@@ -3,8 +3,10 @@
 # only those missing; through sudo when not root.
 set -eu
 
+# libqt6gui6 carries Qt's JPEG reader (imageformats/libqjpeg.so), which the
+# quiz's pictures on drive C need.
 PACKAGES="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev qt6-svg-dev libgl-dev libasound2-dev
+qt6-base-dev qt6-svg-dev libqt6gui6 libgl-dev libasound2-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-comfortaa fonts-comic-neue
 xvfb xauth"
 

@@ -10,7 +10,6 @@
 #include "markets/stock/stock.h"
 #include "markets/vazov/vazov.h"
 #include "shell/shell.h"
-#include "shell/shell_windows.h"
 
 namespace girolandia {
 
@@ -25,8 +24,6 @@ void registerAllWindows(forms::Registry& registry) {
   games::words::registerWindows(registry);
   games::sudoku::registerWindows(registry);
   games::roulette::registerWindows(registry);
-  // Last: fills in only the names no subsystem has registered yet.
-  shell::registerNeighbourWindows(registry);
 }
 
 }  // namespace girolandia

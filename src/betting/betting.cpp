@@ -7,6 +7,11 @@ void registerWindows(forms::Registry& registry) {
   registerTotogol(registry);
   registerTotip(registry);
   registerInstructionWindows(registry);
+  registerLotto(registry);
+  registerSuperenalotto(registry);
+  registerCarpeDiem(registry);
+  registerWinForLife(registry);
+  registerLotteryInstructionWindows(registry);
 }
 
 }  // namespace betting

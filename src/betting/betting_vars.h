@@ -6,9 +6,9 @@
 
 namespace betting {
 
-// Program-wide tables of the betting tools. Only their windows' toggle cells
-// write them and nothing clears them, so a window unloaded and opened again
-// finds its marks still there. Index 0 of every dimension is unused.
+// Program-wide tables of the betting tools. Only their own windows write
+// them and nothing clears them, so a window unloaded and opened again finds
+// its marks and weights still there. Index 0 of every dimension is unused.
 struct BettingVars {
   // TOTOCALCIO's filter columns, (sign code 1..3, match 1..14): 1 while that
   // sign of that match is marked. Sign codes: 1 "1", 2 "X", 3 "2".
@@ -24,6 +24,16 @@ struct BettingVars {
   RaceTable TotipComparePairs{};
   std::array<std::int16_t, 161> TotipCompareHorses{};  // declared wider than the 16 horses it serves
 
+  // SUPERENALOTTO's weight of each number 1..90, kept for the run; only
+  // Form37's store writes it.
+  std::array<std::int16_t, 91> NumberWeights{};
+
+  // Scratch values of one press each: LOTTO's presence count of the current
+  // candidate, CARPE DIEM's clovers, the WIN FOR LIFE chart's ball total.
+  std::int16_t PresenceCount = 0;
+  std::int16_t CloverCount = 0;
+  std::int16_t WeightTotal = 0;
+
   void describe(forms::VarTable& t) const {
     t.addTable("FilterColumn1", FilterColumn1);
     t.addTable("FilterColumn2", FilterColumn2);
@@ -31,6 +41,10 @@ struct BettingVars {
     t.addTable("TotipComparePairs", TotipComparePairs);
     t.addArray("TotipExcludedHorses", TotipExcludedHorses);
     t.addArray("TotipCompareHorses", TotipCompareHorses);
+    t.addArray("NumberWeights", NumberWeights);
+    t.add("PresenceCount", PresenceCount);
+    t.add("CloverCount", CloverCount);
+    t.add("WeightTotal", WeightTotal);
   }
 };
 

@@ -482,6 +482,7 @@ void addBettingPictures(::pictures::Catalogue& catalogue) {
         totocalcioButtons, oldTotogolValues, oldTotogolExample1, oldTotogolExample2, oldTotogolSignCounts, totogol,
         totipExclusion, totipComparison, totipQuantities, totipButtons})
     catalogue.add(make());
+  addLotteryPictures(catalogue);
 }
 
 }  // namespace betting

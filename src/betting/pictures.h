@@ -20,11 +20,25 @@ inline constexpr const char* kTotipExclusion = "betting/totip-esclusioni";
 inline constexpr const char* kTotipComparison = "betting/totip-confronto";
 inline constexpr const char* kTotipQuantities = "betting/totip-quantita";
 inline constexpr const char* kTotipButtons = "betting/totip-istruzioni-finali";
+inline constexpr const char* kLottoDecades = "betting/lotto-decine-cadenze";
+inline constexpr const char* kLottoPresence = "betting/lotto-presenza-16-numeri";
+inline constexpr const char* kLottoTenWheels = "betting/lotto-10-ruote-presenza";
+inline constexpr const char* kLottoElevenWheels = "betting/lotto-11-ruote";
+inline constexpr const char* kSuperenalottoFilters = "betting/superenalotto-filtri";
+inline constexpr const char* kSuperenalottoButtons = "betting/superenalotto-pulsanti";
+inline constexpr const char* kTris = "betting/tris-corsa-cavalli";
+inline constexpr const char* kCarpeDiem = "betting/carpe-diem";
+inline constexpr const char* kWinForLifeGroups = "betting/win-for-life-gruppi";
+inline constexpr const char* kWinForLifeChart = "betting/win-for-life-grafico";
+inline constexpr const char* kClover = "betting/quadrifoglio";
+inline constexpr const char* kBrickWall = "betting/muro";
 
 }  // namespace betting::pictures
 
 namespace betting {
 
 void addBettingPictures(::pictures::Catalogue& catalogue);
+// The lottery tools' pictures, CARPE DIEM's clover and wall among them.
+void addLotteryPictures(::pictures::Catalogue& catalogue);
 
 }  // namespace betting

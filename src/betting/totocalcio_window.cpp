@@ -138,12 +138,12 @@ class Form24 final : public forms::Form {
       auto in = d.inside("Frame3", 0);
       for (int s = 0; s < 3; ++s) {
         const double top = 480 + 480 * s;
-        d.label("Label7", s).rect(240, top + 30, 1455, 375).caption(std::string("Segni ") + signCaption(s + 1))
+        d.label("Label7", s).rect(240, top, 1455, 375).caption(std::string("Segni ") + signCaption(s + 1))
             .colours(kWhite, kDarkBlue).font("MS Sans Serif", 12);
-        d.label("Label7", 3 + s).rect(1800, top + 30, 855, 375).caption("minimo").colours(kWhite, kDarkBlue)
+        d.label("Label7", 3 + s).rect(1800, top, 855, 375).caption("minimo").colours(kWhite, kDarkBlue)
             .font("MS Sans Serif", 12);
         d.textBox("Text4", s).rect(2760, top, 615, 420).text("0").centred().font("MS Sans Serif", 12, true);
-        d.label("Label7", 6 + s).rect(3720, top + 30, 975, 375).caption("massimo").colours(kWhite, kDarkBlue)
+        d.label("Label7", 6 + s).rect(3720, top, 975, 375).caption("massimo").colours(kWhite, kDarkBlue)
             .font("MS Sans Serif", 12);
         d.textBox("Text4", 3 + s).rect(4800, top, 615, 420).text("14").centred().font("MS Sans Serif", 12, true);
       }
@@ -197,12 +197,14 @@ class Form24 final : public forms::Form {
       const auto away = forms::parseInt16(Text2(m).text());
       if (!home || !away) {
         refusal.show("Partita " + std::to_string(m) + ", " + (home ? "fuori casa" : "in casa") +
-                     ": scrivi un numero intero da 1 a 999.");
+                     ": scrivi un numero intero (per esempio da 1 a 999).");
         return false;
       }
       const auto w = weightsFor(home.value, away.value);
       if (!w) {
-        refusal.show("Partita " + std::to_string(m) + ": valori troppo grandi. Scrivi numeri interi da 1 a 999.");
+        refusal.show("Partita " + std::to_string(m) +
+                     ": valori troppo grandi per il calcolo. Scrivi numeri interi più piccoli (per esempio da 1 a "
+                     "999).");
         return false;
       }
       weights[static_cast<std::size_t>(m)] = *w;

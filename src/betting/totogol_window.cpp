@@ -69,6 +69,10 @@ class Form31 final : public forms::Form {
  protected:
   void design(forms::Design& d) override {
     d.caption(" NUOVO TOTOGOL").client(10980, 8730).position(1500, 1320).back(kGreen);
+    // Declared first, so that it comes first in the tab order and holds the
+    // focus when the window opens, and every tab index stays unique.
+    d.button("Command4").rect(9120, 5520, 1335, 855).caption("Colonna da giocare").font("MS Sans Serif", 9.75)
+        .onClickDo([this] { generate(); });
 
     for (int f = 0; f < kFilters; ++f) {
       const FilterFrame& ff = kFrames[static_cast<std::size_t>(f)];
@@ -108,8 +112,6 @@ class Form31 final : public forms::Form {
       d.label("Label141", k).rect(9360, 360 + 720 * (k - 1), 855, 615).colours(kWhite, kBrightGreen).border()
           .centred().font("Arial Rounded MT Bold", 24, true);
     d.label("Label114", 0).rect(10560, 240, 375, 255).back(kBrightGreen).border();
-    d.button("Command4").rect(9120, 5520, 1335, 855).caption("Colonna da giocare").font("MS Sans Serif", 9.75)
-        .tab(0).onClickDo([this] { generate(); });
     d.button("Command5").rect(7440, 6840, 3015, 615).caption("ISTRUZIONI")
         .onClickDo([this] { common::openOver(*this, "Form36"); });
     d.button("Command6").rect(7440, 7800, 3015, 615).caption("Torna al menu principale")

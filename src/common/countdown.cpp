@@ -23,13 +23,27 @@ void Countdown::addTimers(forms::Design& d) {
 }
 
 bool Countdown::start() {
-  const auto typed = forms::parseInt16(box_->text());
+  const auto typed = forms::parseInt16(settings_.inCaption ? box_->caption() : box_->text());
   if (!typed || typed.value == kLowest) return false;
-  seconds_ = typed.value;
-  box_->setText(forms::formatInt(seconds_));
+  startAt(typed.value, true);
+  return true;
+}
+
+void Countdown::startAt(std::int16_t seconds, bool showStart) {
+  seconds_ = seconds;
+  if (showStart) show(forms::formatInt(seconds_));
   first_->setInterval(kSecond);
   first_->setEnabled(true);
-  return true;
+}
+
+void Countdown::stop() {
+  first_->setEnabled(false);
+  second_->setEnabled(false);
+}
+
+void Countdown::show(const std::string& text) {
+  if (settings_.inCaption) box_->setCaption(text);
+  else box_->setText(text);
 }
 
 bool Countdown::ended() const {
@@ -45,12 +59,12 @@ void Countdown::tick(bool first) {
   if (ended()) {
     first_->setEnabled(false);
     second_->setEnabled(false);
-    box_->setText(settings_.endText);
+    show(settings_.endText);
     if (settings_.endAction) settings_.endAction();
     for (int i = 0; i < settings_.beeps; ++i) window_.run().beep();
     return;
   }
-  box_->setText(forms::formatInt(seconds_));
+  show(forms::formatInt(seconds_));
   other.setInterval(kSecond);
   other.setEnabled(true);
   self.setEnabled(false);

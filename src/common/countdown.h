@@ -21,6 +21,8 @@ struct CountdownSettings {
   std::string endText;       // written into the box at the end
   std::function<void()> endAction;
   int beeps = 0;  // sounded after the end action
+  // The box is a label: the count goes into its Caption, not its Text.
+  bool inCaption = false;
 };
 
 class Countdown {
@@ -38,11 +40,20 @@ class Countdown {
   // lowest 16-bit value could not take its first decrement.
   bool start();
 
+  // Sets the counter and arms the first timer (the second is left as it
+  // is); the box shows the start value only when told, so a window may keep
+  // its previous value on show until the first tick.
+  void startAt(std::int16_t seconds, bool showStart);
+
+  // Disarms both timers: nothing ends, nothing is shown, no beep.
+  void stop();
+
   // One tick of the first (true) or the second timer.
   void tick(bool first);
 
  private:
   bool ended() const;
+  void show(const std::string& text);
 
   forms::Form& window_;
   std::int16_t& seconds_;

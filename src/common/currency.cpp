@@ -84,14 +84,10 @@ forms::Parsed<Currency> parseCurrency(std::string_view text) {
     Wide fraction = 0;
     for (std::size_t i = 0; i < 4; ++i) fraction = fraction * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
     units += fraction;
-    // Half-even on what lies past the fourth decimal.
-    if (decimals.size() > 4) {
-      const int next = decimals[4] - '0';
-      bool beyond = false;
-      for (std::size_t i = 5; i < decimals.size(); ++i) beyond = beyond || decimals[i] != '0';
-      if (next > 5 || (next == 5 && (beyond || units % 2 != 0))) ++units;
-    }
   }
+  // Money holds four decimals; a digit past them would be lost.
+  for (std::size_t i = 4; i < decimals.size(); ++i)
+    if (decimals[i] != '0') return out;
   const auto value = tooLarge ? std::nullopt : fromWide(negative ? -units : units);
   if (!value) {
     out.error = forms::NumberError::OutOfRange;

@@ -32,9 +32,9 @@ class Currency {
 
 // Blanks around the text are ignored. An optional sign, then digits with at
 // most one decimal comma; dots may group the whole part by thousands
-// ("1.250,5"), nothing else. Decimals beyond the fourth round to the nearest
-// unit, an exact half to the even one. NotANumber for any other text, the
-// empty text included; OutOfRange beyond the range.
+// ("1.250,5"), nothing else; at most four decimals that count (zeros may
+// follow them). NotANumber for any other text, the empty text included;
+// OutOfRange beyond the range.
 forms::Parsed<Currency> parseCurrency(std::string_view text);
 
 // Plain text as the windows show amounts: a minus when negative, the whole

@@ -7,6 +7,7 @@
 #include "desktop/fonts.h"
 #include "desktop/geometry.h"
 #include "desktop/picture_painter.h"
+#include "forms/picture_file.h"
 
 namespace desktop {
 
@@ -35,8 +36,18 @@ Qt::PenStyle penStyle(int borderStyle) {
 
 // A picture at its natural size from the top left of box, clipped to it;
 // or stretched to the box.
-void paintPictureIn(QPainter& p, const std::string& id, const QRect& box, bool stretch, double dpr) {
+void paintPictureIn(QPainter& p, const std::string& id, const QRect& box, bool stretch, double dpr,
+                    const QImage* file = nullptr) {
   if (id.empty() || box.isEmpty()) return;
+  if (forms::isDrivePath(id)) {
+    // Decoded when it was loaded, already at the size it is drawn.
+    if (!file || file->isNull()) return;
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.drawImage(QRectF(box.topLeft(), file->deviceIndependentSize()), *file);
+    p.restore();
+    return;
+  }
   QSize size = box.size();
   if (!stretch) {
     const auto natural = naturalSize(id);
@@ -69,13 +80,9 @@ void paintLabel(QPainter& p, const forms::Control& c, const QRect& r) {
   p.restore();
 }
 
-void paintImage(QPainter& p, const forms::Control& c, const QRect& r, double dpr) {
-  QRect inner = r;
-  if (c.borderStyle() != 0) {
-    paintSunkenEdge(p, r);
-    inner = r.adjusted(kSunken, kSunken, -kSunken, -kSunken);
-  }
-  paintPictureIn(p, c.picture(), inner, c.stretch(), dpr);
+void paintImage(QPainter& p, const forms::Control& c, const QRect& r, double dpr, const QImage* file) {
+  if (c.borderStyle() != 0) paintSunkenEdge(p, r);
+  paintPictureIn(p, c.picture(), pictureBox(c, r), c.stretch(), dpr, file);
 }
 
 void paintShape(QPainter& p, const forms::Control& c, const QRect& r) {
@@ -169,10 +176,14 @@ void paintSunkenEdge(QPainter& p, const QRect& r) {
   p.restore();
 }
 
-void paintGraphical(QPainter& p, const forms::Control& c, const QRect& r, double dpr) {
+QRect pictureBox(const forms::Control& c, const QRect& r) {
+  return c.borderStyle() != 0 ? r.adjusted(kSunken, kSunken, -kSunken, -kSunken) : r;
+}
+
+void paintGraphical(QPainter& p, const forms::Control& c, const QRect& r, double dpr, const QImage* file) {
   switch (c.kind()) {
     case forms::Kind::Label: paintLabel(p, c, r); break;
-    case forms::Kind::Image: paintImage(p, c, r, dpr); break;
+    case forms::Kind::Image: paintImage(p, c, r, dpr, file); break;
     case forms::Kind::Shape: paintShape(p, c, r); break;
     case forms::Kind::Line: paintLine(p, c); break;
     default: break;
@@ -206,14 +217,10 @@ void paintFrameFace(QPainter& p, const forms::Control& frame, const QRect& r) {
   p.restore();
 }
 
-void paintPictureBoxFace(QPainter& p, const forms::Control& box, const QRect& r, double dpr) {
+void paintPictureBoxFace(QPainter& p, const forms::Control& box, const QRect& r, double dpr, const QImage* file) {
   p.fillRect(r, qColour(box.backColor()));
-  QRect inner = r;
-  if (box.borderStyle() != 0) {
-    paintSunkenEdge(p, r);
-    inner = r.adjusted(kSunken, kSunken, -kSunken, -kSunken);
-  }
-  paintPictureIn(p, box.picture(), inner, false, dpr);
+  if (box.borderStyle() != 0) paintSunkenEdge(p, r);
+  paintPictureIn(p, box.picture(), pictureBox(box, r), false, dpr, file);
 }
 
 void paintWindowGround(QPainter& p, forms::Colour back, const std::string& picture, const QRect& client,

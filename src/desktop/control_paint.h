@@ -3,6 +3,7 @@
 // and the faces of frames and picture boxes, as the classic desktop drew
 // them.
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
@@ -14,7 +15,9 @@ namespace desktop {
 // line the box its stroke covers.
 QRect surfaceRect(const forms::Control& c);
 
-void paintGraphical(QPainter& p, const forms::Control& c, const QRect& r, double devicePixelRatio);
+// file: the decoded picture file of an image whose Picture is a drive path.
+void paintGraphical(QPainter& p, const forms::Control& c, const QRect& r, double devicePixelRatio,
+                    const QImage* file = nullptr);
 
 // The two-pixel sunken edge of bordered images, labels and picture boxes.
 void paintSunkenEdge(QPainter& p, const QRect& r);
@@ -22,7 +25,11 @@ void paintSunkenEdge(QPainter& p, const QRect& r);
 // A frame's face: ground, etched border with its caption.
 void paintFrameFace(QPainter& p, const forms::Control& frame, const QRect& r);
 // A picture box's face: ground, border, its picture at natural size.
-void paintPictureBoxFace(QPainter& p, const forms::Control& box, const QRect& r, double devicePixelRatio);
+void paintPictureBoxFace(QPainter& p, const forms::Control& box, const QRect& r, double devicePixelRatio,
+                         const QImage* file = nullptr);
+
+// The box inside a control's border where its picture goes.
+QRect pictureBox(const forms::Control& c, const QRect& r);
 
 // A window's own ground: its colour and its picture, unscaled from the top left.
 void paintWindowGround(QPainter& p, forms::Colour back, const std::string& picture, const QRect& client,

@@ -12,6 +12,12 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 #include "desktop/colours.h"
 #include "desktop/control_paint.h"
@@ -22,6 +28,8 @@
 #include "desktop/picture_painter.h"
 #include "desktop/surface.h"
 #include "forms/form.h"
+#include "forms/picture_file.h"
+#include "forms/run.h"
 
 namespace desktop {
 
@@ -130,14 +138,14 @@ void Surface::paintEvent(QPaintEvent* e) {
     paintWindowGround(p, form.backColor(), form.picture(), rect(), dirty, dpr);
   } else {
     if (container_->kind() == Kind::Frame) paintFrameFace(p, *container_, rect());
-    else paintPictureBoxFace(p, *container_, rect(), dpr);
+    else paintPictureBoxFace(p, *container_, rect(), dpr, view_.pictureFileOf(*container_));
     children = &container_->children();
   }
   for (const Control* c : *children) {
     if (!forms::isGraphical(c->kind()) || !c->visible()) continue;
     const QRect r = surfaceRect(*c);
     if (!r.intersects(dirty)) continue;
-    paintGraphical(p, *c, r, dpr);
+    paintGraphical(p, *c, r, dpr, c->kind() == Kind::Image ? view_.pictureFileOf(*c) : nullptr);
   }
 }
 
@@ -187,6 +195,8 @@ void FormView::detach() {
   widgets_.clear();
   controls_.clear();
   painted_.clear();
+  files_.clear();
+  toRead_.clear();
 }
 
 void FormView::rebuild() {
@@ -200,11 +210,14 @@ void FormView::rebuild() {
   widgets_.clear();
   controls_.clear();
   painted_.clear();
+  files_.clear();
+  toRead_.clear();
   generation_ = form_->generation();
   setFixedSize(px(form_->clientWidth()), px(form_->clientHeight()));
   root_ = new Surface(*this, nullptr, this);
   root_->setGeometry(0, 0, width(), height());
   for (const auto& c : form_->controls()) createControl(*c);
+  readPictureFiles();
   // The widgets now hold the controls as they are.
   for (const auto& c : form_->controls()) c->takeDirty();
   (void)form_->takeDirtyControls();
@@ -237,6 +250,15 @@ void FormView::applyChanges() {
     const std::uint32_t bits = c->takeDirty();
     if (bits) applyControl(*c, bits);
   }
+  readPictureFiles();
+}
+
+void FormView::paintNow(const Control& c) {
+  if (forms::isGraphical(c.kind())) {
+    if (QWidget* surface = surfaceOf(c)) surface->repaint(surfaceRect(c));
+  } else if (QWidget* w = widgetOf(c)) {
+    w->repaint();
+  }
 }
 
 QWidget* FormView::surfaceOf(const Control& c) const {
@@ -257,10 +279,61 @@ Control* FormView::controlOf(const QObject* o) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
+const QImage* FormView::pictureFileOf(const Control& c) const {
+  const auto it = files_.find(&c);
+  return it == files_.end() || it->second.isNull() ? nullptr : &it->second;
+}
+
+// A picture file is read and decoded when it is loaded (every load reads it
+// afresh, even under the same name) or when its box changes size, hidden or
+// not, never while the window paints.
+void FormView::readPictureFile(const Control& c) {
+  if (c.kind() != Kind::Image && c.kind() != Kind::PictureBox) return;
+  if (!forms::isDrivePath(c.picture())) {
+    files_.erase(&c);
+    return;
+  }
+  if (std::find(toRead_.begin(), toRead_.end(), &c) == toRead_.end()) toRead_.push_back(&c);
+}
+
+// The files loaded in one turn are decoded side by side: a quiz pick loads
+// six large photos, and decoding is nearly all of its time. Only the
+// decoding runs apart; the controls are read and written here.
+void FormView::readPictureFiles() {
+  struct Job {
+    const Control* control;
+    std::optional<std::filesystem::path> path;
+    QSize box;
+    bool stretch;
+    QImage image;
+  };
+  std::vector<Job> jobs;
+  for (const Control* c : std::exchange(toRead_, {})) {
+    if (!c->alive() || !forms::isDrivePath(c->picture())) continue;
+    jobs.push_back({c, form_->run().driveC().map(c->picture()), pictureBox(*c, surfaceRect(*c)).size(),
+                    c->kind() == Kind::Image && c->stretch(), {}});
+  }
+  const double dpr = devicePixelRatioF();
+  const auto decode = [dpr](Job& j) {
+    if (j.path) j.image = decodePictureFile(*j.path, j.box, j.stretch, dpr);
+  };
+  std::vector<std::future<void>> apart;
+  for (std::size_t i = 1; i < jobs.size(); ++i) {
+    try {
+      apart.push_back(std::async(std::launch::async, decode, std::ref(jobs[i])));
+    } catch (const std::system_error&) {
+      decode(jobs[i]);  // no thread to spare: here, then
+    }
+  }
+  if (!jobs.empty()) decode(jobs.front());
+  for (auto& f : apart) f.get();
+  for (Job& j : jobs) files_[j.control] = std::move(j.image);
+}
+
 // Pictures are rendered while the window is being mirrored, not while it
 // paints, since a picture may hold the miniature of another window.
 void FormView::warm(const Control& c) {
-  if (c.picture().empty() || !c.shown()) return;
+  if (c.picture().empty() || !c.shown() || forms::isDrivePath(c.picture())) return;
   const double dpr = devicePixelRatioF();
   if (c.kind() == Kind::Image) {
     QRect r = surfaceRect(c);
@@ -278,6 +351,7 @@ void FormView::createControl(Control& c) {
   QWidget* parent = surfaceOf(c);
   if (forms::isGraphical(c.kind())) {
     painted_[&c] = surfaceRect(c);
+    readPictureFile(c);
     warm(c);
     return;
   }
@@ -343,6 +417,9 @@ QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
     case Kind::CheckBox: {
       auto* check = new QCheckBox(parent);
       check->setTristate(true);
+      // A button fills from its Button role; the check box's BackColor is
+      // set on Window, as a caption's ground.
+      check->setBackgroundRole(QPalette::Window);
       check->setAutoFillBackground(true);
       return check;
     }
@@ -414,6 +491,7 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
     }
     case Kind::Frame:
     case Kind::PictureBox:
+      if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
       if (bits != forms::bit(Prop::Focus)) w->update();
       if (has(bits, Prop::Picture)) warm(c);
       break;
@@ -436,6 +514,7 @@ void FormView::applyControl(Control& c, std::uint32_t bits) {
     auto& before = painted_[&c];
     surface->update(before.united(now));
     before = now;
+    if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
     if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) warm(c);
     return;
   }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -41,6 +42,11 @@ class FormView final : public QWidget {
   void syncFocus();
 
   QWidget* widgetOf(const forms::Control& c) const;
+  // The picture file an image or picture box shows, as decoded when it was
+  // loaded; null when its Picture is no drive path or did not decode.
+  const QImage* pictureFileOf(const forms::Control& c) const;
+  // Paints the control's place now, not at the next frame.
+  void paintNow(const forms::Control& c);
   Surface* surface() const { return root_; }
   // The client area as painted now, at the device pixel ratio.
   QImage renderClient();
@@ -64,6 +70,8 @@ class FormView final : public QWidget {
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(forms::Control& c, QWidget* w, std::uint32_t bits);
   void warm(const forms::Control& c);
+  void readPictureFile(const forms::Control& c);
+  void readPictureFiles();
   QWidget* surfaceOf(const forms::Control& graphical) const;
   forms::Control* controlOf(const QObject* o) const;
   bool routeKey(forms::Control* focused, QKeyEvent* e);
@@ -77,6 +85,8 @@ class FormView final : public QWidget {
   std::unordered_map<const forms::Control*, QWidget*> widgets_;
   std::unordered_map<const QObject*, forms::Control*> controls_;
   std::unordered_map<const forms::Control*, QRect> painted_;  // graphical controls' last boxes
+  std::unordered_map<const forms::Control*, QImage> files_;   // decoded picture files
+  std::vector<const forms::Control*> toRead_;                 // picture files loaded since the last mirror
   std::string caption_;
   forms::Colour back_ = 0;
   std::string picture_;

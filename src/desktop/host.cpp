@@ -18,12 +18,15 @@ constexpr qint64 kRestackEchoMs = 400;
 }  // namespace
 
 Host::Host(forms::Run& run) : run_(&run) {
+  run.takesPaintRequests();
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { timerDue(); });
+  run.setRepainter([this] { paintNow(); });
 }
 
 Host::~Host() {
+  run_->setRepainter({});
   timer_.stop();
   for (auto& [form, v] : views_) delete v;
   for (auto& v : retired_) delete v.data();
@@ -123,6 +126,12 @@ void Host::place(FormView& v) {
   }
 }
 
+void Host::paintNow() {
+  sync();
+  for (auto& [form, v] : views_)
+    if (v->isVisible()) v->repaint();
+}
+
 void Host::sync() {
   if (syncing_) return;
   syncing_ = true;
@@ -156,6 +165,12 @@ void Host::sync() {
     } else {
       it->second->applyChanges();
     }
+  }
+  for (const forms::PaintRequest& r : run_->takePaintRequests()) {
+    if (!r.form->isVisible() || r.form->generation() != r.generation) continue;
+    const forms::Control* c = r.form->find(r.name, r.index);
+    FormView* v = view(*r.form);
+    if (c && v) v->paintNow(*c);
   }
   // Loads, and shows of the window already in front, leave the order on the
   // screen as it is: nothing is raised or activated for them.

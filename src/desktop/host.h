@@ -46,6 +46,8 @@ class Host {
 
   // Mirrors the run: windows, controls, order, focus, the next timer.
   void sync();
+  // Mirrors and paints at once, in the middle of a turn.
+  void paintNow();
   bool syncing() const { return syncing_; }
 
   FormView* view(const forms::Form& form) const;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ void paintPicture(QPainter& p, const pictures::Picture& picture, const QRectF& t
 QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio = 1.0);
 std::optional<QSize> naturalSize(std::string_view id);
 void clearPictureCache();
+
+// A picture file read from drive C, decoded for a box of that many logical
+// pixels: scaled into it when stretched, else as much of its top left at its
+// natural size (one file pixel a logical pixel) as the box shows. Decoding
+// only what is shown keeps a large photo quick to load. Null when Qt's reader
+// cannot decode the file.
+QImage decodePictureFile(const std::filesystem::path& file, QSize box, bool stretch, double devicePixelRatio = 1.0);
 
 // A window of the program as its design shows it right after it opens, at
 // its client size; taken in a scratch run and kept. Null when there is no

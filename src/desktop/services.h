@@ -3,6 +3,9 @@
 // opener, and the addresses kept as settings.
 
 #include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/services.h"
 
@@ -14,8 +17,21 @@ class DesktopWebOpener final : public forms::WebOpener {
   void open(const std::string& address) override;
 };
 
-// The four addresses from the settings file, each defaulting to ours.
-forms::WebAddresses loadWebAddresses();
+struct WebSettings {
+  forms::WebAddresses addresses;
+  std::vector<std::string> warnings;  // lines of [web] that could not be read, "line N: ..."
+};
+
+// The [web] section of the settings file's text. Each address is taken as
+// written after "=" to the end of the line, blanks around it dropped and one
+// pair of double quotes around it too: "," and ";" are part of an address,
+// where Qt's own INI reader would take a list or a comment. A key left
+// empty or not there keeps our address.
+WebSettings readWebSettings(std::string_view iniText);
+
+// The four addresses from the settings file, each defaulting to ours; what
+// could not be read is told in warnings.
+forms::WebAddresses loadWebAddresses(std::vector<std::string>& warnings);
 // Where the settings live, to tell the user.
 QString settingsFile();
 

@@ -224,6 +224,9 @@ void Control::raiseClick() {
 void Control::raiseChange() {
   if (alive_ && spec_->onChange) spec_->onChange();
 }
+void Control::raiseLostFocus() {
+  if (alive_ && spec_->onLostFocus) spec_->onLostFocus();
+}
 void Control::raiseTimer() {
   if (alive_ && spec_->onTimer) spec_->onTimer();
 }

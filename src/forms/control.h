@@ -201,6 +201,7 @@ class Control {
   void raiseClick();
   void raiseChange();
   void raiseTimer();
+  void raiseLostFocus();
 
   // Visible and enabled, its containers included.
   bool shown() const;

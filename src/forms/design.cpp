@@ -159,6 +159,10 @@ ControlSpec& ControlSpec::onChangeDo(Handler h) {
   onChange = std::move(h);
   return *this;
 }
+ControlSpec& ControlSpec::onLostFocusDo(Handler h) {
+  onLostFocus = std::move(h);
+  return *this;
+}
 ControlSpec& ControlSpec::onTimerDo(Handler h) {
   onTimer = std::move(h);
   return *this;

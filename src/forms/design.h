@@ -24,7 +24,7 @@ struct ControlSpec {
   int containerPos = -1;
   bool ownFont = false;
   Props props;
-  Handler onClick, onChange, onTimer;
+  Handler onClick, onChange, onTimer, onLostFocus;
 
   // Chainable setters; each reads as the designer's property sheet.
   ControlSpec& at(double left, double top);
@@ -70,6 +70,8 @@ struct ControlSpec {
   ControlSpec& onClickDo(Handler h);
   ControlSpec& onChangeDo(Handler h);
   ControlSpec& onTimerDo(Handler h);
+  // Raised when the focus moves from this control to another of its window.
+  ControlSpec& onLostFocusDo(Handler h);
 };
 
 struct FormSpec {

@@ -1,5 +1,9 @@
 #include "forms/drive_c.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -9,6 +13,39 @@
 namespace forms {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool writeDurably(const fs::path& file, const std::string& text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const char* at = text.data();
+  std::size_t left = text.size();
+  bool ok = true;
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+bool syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
 
 fs::path defaultDataDir() {
   if (const char* dir = std::getenv("GIROLANDIA_DATA_DIR"); dir && *dir) return fs::path(dir);
@@ -95,25 +132,26 @@ bool DriveC::writeLines(std::string_view drivePath, const std::vector<std::strin
   std::error_code ec;
   if (!fs::is_directory(p->parent_path(), ec)) return false;
   if (fs::is_directory(*p, ec)) return false;
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
   fs::path temp = *p;
   temp += ".tmp-write";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& line : lines) out << line << "\r\n";
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  // The new text reaches the disk before it takes the old file's name, and
+  // the rename reaches it before the save counts as done: a power cut leaves
+  // either the old file or the new one, never an empty one.
+  if (!writeDurably(temp, text)) {
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, *p, ec);
   if (ec) {
     fs::remove(temp, ec);
     return false;
   }
-  return true;
+  return syncFolder(p->parent_path());
 }
 
 }  // namespace forms

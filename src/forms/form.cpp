@@ -184,9 +184,11 @@ Control* Form::focus() const {
 void Form::setFocus(Control* c) {
   if (c && (&c->form() != this || !c->canTakeFocus())) return;
   if (focus_ == c) return;
-  if (focus_ && focus_->alive()) focus_->markDirty(bit(Prop::Focus));
+  Control* left = focus_ && focus_->alive() ? focus_ : nullptr;
+  if (left) left->markDirty(bit(Prop::Focus));
   focus_ = c;
   if (c) c->markDirty(bit(Prop::Focus));
+  if (left) left->raiseLostFocus();
 }
 
 void Form::focusNext(bool backwards) {

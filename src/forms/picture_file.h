@@ -1,7 +1,7 @@
 #pragma once
 // Pictures read from drive C while the program runs (the quiz's JPEGs). A
 // control's Picture then holds the drive path ("c:\quendriale\Tarmisa\7c.jpg")
-// instead of a catalogue id; the host decodes the file when it paints. The
+// instead of a catalogue id; the host decodes the file once at each load. The
 // windows learn here, headless too, whether the file is there and readable.
 
 #include <filesystem>

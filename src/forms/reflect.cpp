@@ -27,6 +27,7 @@ struct Entry {
 
 PropertyValue boolean(bool b) { return {ValueType::Bool, b, 0, {}}; }
 PropertyValue number(double n) { return {ValueType::Number, false, n, {}}; }
+PropertyValue single(double n) { return {ValueType::Number, false, n, {}, Precision::Single}; }
 PropertyValue colour(Colour c) { return {ValueType::ColourValue, false, static_cast<double>(c), {}}; }
 PropertyValue textValue(std::string s) { return {ValueType::Text, false, 0, std::move(s)}; }
 
@@ -37,10 +38,10 @@ const std::vector<Entry>& table() {
   static const std::vector<Entry> entries = {
       {"Name", kAll, [](const Control& c) { return textValue(c.name()); }},
       {"Index", kAll, [](const Control& c) { return number(c.index().value_or(-1)); }},
-      {"Left", kPlaced, [](const Control& c) { return number(c.left()); }},
-      {"Top", kPlaced, [](const Control& c) { return number(c.top()); }},
-      {"Width", kPlaced, [](const Control& c) { return number(c.width()); }},
-      {"Height", kPlaced, [](const Control& c) { return number(c.height()); }},
+      {"Left", kPlaced, [](const Control& c) { return single(c.left()); }},
+      {"Top", kPlaced, [](const Control& c) { return single(c.top()); }},
+      {"Width", kPlaced, [](const Control& c) { return single(c.width()); }},
+      {"Height", kPlaced, [](const Control& c) { return single(c.height()); }},
       {"Visible", kAll & ~kTimer, [](const Control& c) { return boolean(c.visible()); }},
       {"Enabled", kAll & ~(kShape | kLine), [](const Control& c) { return boolean(c.enabled()); }},
       {"BackColor", kColoured, [](const Control& c) { return colour(c.backColor()); }},
@@ -51,7 +52,7 @@ const std::vector<Entry>& table() {
       {"Caption", kLabel | kButton | kFrame | kCheck, [](const Control& c) { return textValue(c.caption()); }},
       {"Text", kText | kCombo, [](const Control& c) { return textValue(c.text()); }},
       {"FontName", kLettered, [](const Control& c) { return textValue(c.font().name); }},
-      {"FontSize", kLettered, [](const Control& c) { return number(c.font().size); }},
+      {"FontSize", kLettered, [](const Control& c) { return single(c.font().size); }},
       {"FontBold", kLettered, [](const Control& c) { return boolean(c.font().bold()); }},
       {"FontItalic", kLettered, [](const Control& c) { return boolean(c.font().italic); }},
       {"FontWeight", kLettered, [](const Control& c) { return number(c.font().weight); }},
@@ -75,10 +76,10 @@ const std::vector<Entry>& table() {
       {"FillColor", kShape, [](const Control& c) { return colour(c.fillColor()); }},
       {"BorderColor", kShape | kLine, [](const Control& c) { return colour(c.borderColor()); }},
       {"BorderWidth", kShape | kLine, [](const Control& c) { return number(c.borderWidth()); }},
-      {"X1", kLine, [](const Control& c) { return number(c.x1()); }},
-      {"Y1", kLine, [](const Control& c) { return number(c.y1()); }},
-      {"X2", kLine, [](const Control& c) { return number(c.x2()); }},
-      {"Y2", kLine, [](const Control& c) { return number(c.y2()); }},
+      {"X1", kLine, [](const Control& c) { return single(c.x1()); }},
+      {"Y1", kLine, [](const Control& c) { return single(c.y1()); }},
+      {"X2", kLine, [](const Control& c) { return single(c.x2()); }},
+      {"Y2", kLine, [](const Control& c) { return single(c.y2()); }},
   };
   return entries;
 }
@@ -103,10 +104,10 @@ std::optional<PropertyValue> readWindowProperty(const Form& f, std::string_view 
   if (property == "Caption") return textValue(f.caption());
   if (property == "BackColor") return colour(f.backColor());
   if (property == "Picture") return textValue(f.picture());
-  if (property == "Width" || property == "ScaleWidth") return number(f.clientWidth());
-  if (property == "Height" || property == "ScaleHeight") return number(f.clientHeight());
-  if (property == "Left") return number(f.designLeft());
-  if (property == "Top") return number(f.designTop());
+  if (property == "Width" || property == "ScaleWidth") return single(f.clientWidth());
+  if (property == "Height" || property == "ScaleHeight") return single(f.clientHeight());
+  if (property == "Left") return single(f.designLeft());
+  if (property == "Top") return single(f.designTop());
   if (property == "Visible") return boolean(f.isVisible());
   return std::nullopt;
 }

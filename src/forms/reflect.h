@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/text.h"
 
 namespace forms {
 
@@ -20,7 +21,9 @@ struct PropertyValue {
   bool flag = false;
   double number = 0;
   std::string text;
+  Precision precision = Precision::Exact;
 };
+
 
 // Nothing when the control of that kind has no such property. Indexed
 // properties are written "List(3)".

@@ -116,6 +116,15 @@ std::string formatNumber(double value, DecimalMark mark) {
   return s;
 }
 
+bool sameNumber(double a, double b, Precision precision) {
+  switch (precision) {
+    case Precision::Exact: return a == b;
+    case Precision::Single: return static_cast<float>(a) == static_cast<float>(b);
+    case Precision::Double: return formatNumber(a) == formatNumber(b);
+  }
+  return false;
+}
+
 double roundHalfEven(double value, int decimals) {
   if (!std::isfinite(value)) return value;
   const double scale = std::pow(10.0, decimals);

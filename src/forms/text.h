@@ -41,6 +41,13 @@ std::string formatInt(long long value);
 // value such as 12344.999999999998 reads "12345".
 std::string formatNumber(double value, DecimalMark mark = DecimalMark::Point);
 
+// How finely a number is held: whole numbers and money exactly; places,
+// sizes and font sizes as singles; doubles to the 15 digits they print.
+enum class Precision { Exact, Single, Double };
+
+// Two numbers the same at the given precision.
+bool sameNumber(double a, double b, Precision precision);
+
 // Round to the given number of decimals, an exact half going to the even
 // neighbour (the desktop's Round).
 double roundHalfEven(double value, int decimals);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,16 +23,19 @@ class VarTable {
 
   void add(std::string name, const std::int16_t& v) { addComputed(std::move(name), [&v] { return formatInt(v); }); }
   void add(std::string name, const std::int32_t& v) { addComputed(std::move(name), [&v] { return formatInt(v); }); }
-  void add(std::string name, const double& v) { addComputed(std::move(name), [&v] { return formatNumber(v); }); }
+  void add(std::string name, const double& v) {
+    addComputed(std::move(name), [&v] { return formatNumber(v); }, Precision::Double);
+  }
   void add(std::string name, const bool& v) {
     addComputed(std::move(name), [&v] { return std::string(v ? "true" : "false"); });
   }
   void add(std::string name, const std::string& v) { addComputed(std::move(name), [&v] { return v; }); }
   // A variable of a type of the subsystem's own, read as the text it gives.
-  void addComputed(std::string name, std::function<std::string()> text) {
+  void addComputed(std::string name, std::function<std::string()> text, Precision precision = Precision::Exact) {
     Var var;
+    var.precision = precision;
     var.get = [t = std::move(text)](const Indexes&) -> std::optional<std::string> { return t(); };
-    vars_[std::move(name)] = std::move(var);
+    insert(std::move(name), std::move(var));
   }
 
   // An array whose first element has the given index: Name(i).
@@ -39,11 +43,12 @@ class VarTable {
   void addArray(std::string name, const std::array<T, N>& a, int base = 0) {
     Var var;
     var.dimensions = 1;
+    var.precision = precisionOf<T>();
     var.get = [&a, base](const Indexes& i) -> std::optional<std::string> {
       const T* v = element(a, i[0] - base);
       return v ? std::optional<std::string>(text(*v)) : std::nullopt;
     };
-    vars_[std::move(name)] = std::move(var);
+    insert(std::move(name), std::move(var));
   }
 
   // A table of two dimensions, both counted from the given base: Name(i, j).
@@ -51,12 +56,13 @@ class VarTable {
   void addTable(std::string name, const std::array<std::array<T, N>, M>& a, int base = 0) {
     Var var;
     var.dimensions = 2;
+    var.precision = precisionOf<T>();
     var.get = [&a, base](const Indexes& i) -> std::optional<std::string> {
       const auto* row = element(a, i[0] - base);
       const T* v = row ? element(*row, i[1] - base) : nullptr;
       return v ? std::optional<std::string>(text(*v)) : std::nullopt;
     };
-    vars_[std::move(name)] = std::move(var);
+    insert(std::move(name), std::move(var));
   }
 
   bool contains(std::string_view name) const { return vars_.find(name) != vars_.end(); }
@@ -65,6 +71,11 @@ class VarTable {
     const auto it = vars_.find(name);
     if (it == vars_.end() || it->second.dimensions != indexes.size()) return std::nullopt;
     return it->second.get(indexes);
+  }
+  // How finely the variable's numbers compare; Exact for an unknown name.
+  Precision precision(std::string_view name) const {
+    const auto it = vars_.find(name);
+    return it == vars_.end() ? Precision::Exact : it->second.precision;
   }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
@@ -75,8 +86,21 @@ class VarTable {
  private:
   struct Var {
     std::size_t dimensions = 0;
+    Precision precision = Precision::Exact;
     std::function<std::optional<std::string>(const Indexes&)> get;
   };
+  // Two parts of the program naming one variable alike is a programming
+  // error: one of them would be unreadable.
+  void insert(std::string name, Var var) {
+    if (!vars_.emplace(name, std::move(var)).second)
+      throw std::logic_error("program-wide variable declared twice: " + name);
+  }
+  template <class T>
+  static constexpr Precision precisionOf() {
+    if constexpr (std::is_same_v<T, float>) return Precision::Single;
+    else if constexpr (std::is_floating_point_v<T>) return Precision::Double;
+    else return Precision::Exact;
+  }
   template <class A>
   static const typename A::value_type* element(const A& a, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < a.size() ? &a[static_cast<std::size_t>(i)] : nullptr;

@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--data-dir" && i + 1 < argc) {
+    if (arg == "--data-dir") {
+      if (i + 1 >= argc || !*argv[i + 1]) {
+        std::cerr << "girolandia-script: --data-dir needs a folder\n";
+        return 2;
+      }
       options.dataDir = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: girolandia-script [--data-dir DIR] SCENARIO...\n"
@@ -32,9 +36,14 @@ int main(int argc, char** argv) {
   }
   forms::Registry registry;
   girolandia::registerAllWindows(registry);
-  for (const auto& f : files) {
-    const int rc = script::runScenarioFile(registry, f, options, std::cout, std::cerr);
-    if (rc != 0) return rc;
+  try {
+    for (const auto& f : files) {
+      const int rc = script::runScenarioFile(registry, f, options, std::cout, std::cerr);
+      if (rc != 0) return rc;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "girolandia-script: " << e.what() << "\n";
+    return 2;
   }
   return 0;
 }

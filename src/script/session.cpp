@@ -363,6 +363,7 @@ class Session {
       r.variable = true;
       r.value.type = forms::ValueType::Text;
       r.value.text = *v;
+      r.value.precision = table.precision(parts[1].name);
       return r;
     }
     if (parts.size() == 2) {
@@ -394,8 +395,6 @@ class Session {
     return r.value.type == forms::ValueType::Text ? show(r.value.text) : forms::formatValue(r.value);
   }
 
-  static bool sameNumber(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); }
-
   void compare(const Reading& r, const std::vector<Token>& t, std::size_t at) {
     if (t.size() <= at) throw ScenarioError("expect needs a value");
     const auto& v = r.value;
@@ -424,10 +423,10 @@ class Session {
           // A colour written in hexadecimal compares as its number.
           const auto c = forms::parseColour(e.text);
           if (!c) throw ScenarioError("expected a number, not " + e.text);
-          if (!sameNumber(static_cast<double>(*c), v.number)) throw Failure{e.text, forms::formatValue(v)};
+          if (static_cast<double>(*c) != v.number) throw Failure{e.text, forms::formatValue(v)};
           return;
         }
-        if (!sameNumber(n.value, v.number)) throw Failure{e.text, forms::formatValue(v)};
+        if (!forms::sameNumber(n.value, v.number, v.precision)) throw Failure{e.text, forms::formatValue(v)};
         return;
       }
       case forms::ValueType::ColourValue: {
@@ -442,7 +441,7 @@ class Session {
           // Program-wide numbers compare as numbers.
           const auto a = forms::parseDouble(v.text), b = forms::parseDouble(e.text);
           if (a && b) {
-            if (!sameNumber(a.value, b.value)) throw Failure{e.text, v.text};
+            if (!forms::sameNumber(a.value, b.value, v.precision)) throw Failure{e.text, v.text};
             return;
           }
         }
@@ -620,8 +619,25 @@ fs::path freshDataDir() {
 int runScenarioText(const forms::Registry& registry, std::string_view text, const std::string& name,
                     const fs::path& baseDir, const Options& options, std::ostream& out, std::ostream& err) {
   const bool own = options.dataDir.empty();
-  const fs::path dataDir = own ? freshDataDir() : options.dataDir;
-  if (!own) fs::create_directories(dataDir);
+  fs::path dataDir;
+  try {
+    dataDir = own ? freshDataDir() : options.dataDir;
+  } catch (const std::exception& e) {
+    err << name << ": " << e.what() << "\n";
+    return 2;
+  }
+  if (!own) {
+    std::error_code ec;
+    if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) {
+      err << dataDir.string() << ": the data folder is not a folder\n";
+      return 2;
+    }
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+      err << dataDir.string() << ": cannot make the data folder: " << ec.message() << "\n";
+      return 2;
+    }
+  }
   struct Cleanup {
     bool own;
     fs::path dir;
@@ -657,12 +673,17 @@ int runScenarioText(const forms::Registry& registry, std::string_view text, cons
 
 int runScenarioFile(const forms::Registry& registry, const fs::path& file, const Options& options, std::ostream& out,
                     std::ostream& err) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    err << file.string() << (fs::exists(file, ec) ? ": not a scenario file\n" : ": no such scenario\n");
+    return 2;
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
     err << file.string() << ": cannot read the scenario\n";
     return 2;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return runScenarioText(registry, text, file.string(), file.parent_path(), options, out, err);
 }
 

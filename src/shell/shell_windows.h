@@ -8,7 +8,5 @@ namespace shell {
 void registerChampionshipPage(forms::Registry& registry);
 void registerMainMenu(forms::Registry& registry);
 void registerSubMenus(forms::Registry& registry);
-// The least of the windows other subsystems own, until each lands in full.
-void registerNeighbourWindows(forms::Registry& registry);
 
 }  // namespace shell

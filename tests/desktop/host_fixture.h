@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct HostFixture {
   std::unique_ptr<forms::Run> run;
   std::unique_ptr<desktop::Host> host;
   bool ended = false;
+  std::filesystem::path dataDir;  // drive C, when a test reads files there
 
   // Every window of the program.
   void program() { girolandia::registerAllWindows(registry); }
@@ -40,6 +42,7 @@ struct HostFixture {
     forms::RunServices s;
     s.clock = &clock;
     s.beeper = &beeper;
+    s.dataDir = dataDir;
     run = std::make_unique<forms::Run>(registry, std::move(s));
     host = std::make_unique<desktop::Host>(*run);
     host->onEnded([this] { ended = true; });

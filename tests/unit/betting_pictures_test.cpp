@@ -33,6 +33,16 @@ TEST(BettingPictures, EachInstructionPictureFitsItsPlaceAndNamesItsButtons) {
       {"Form21", "Picture1", {"verde", "Minimo 2 e Massimo 4", "Corsa +"}},
       {"Form22", nullptr, {"\"1 1\"", "\"X 1\"", "Minimo 6 e Massimo 6"}},
       {"Form3", "Picture1", {"Clicca qui per la colonna da giocare", "Ritorna al menu principale"}},
+      {"Form8", "Picture1", {"decina 0", "90", "cadenza", "minimo di 3", "a mano"}},
+      {"Form9", nullptr, {"sedici numeri", "min. 0 e max 0", "escluso"}},
+      {"Form14", "Image1", {"dieci numeri", "undici ruote"}},
+      {"Form15", "Picture1", {"undici ruote", "ruota singola", "menu principale"}},
+      {"Form18", nullptr, {"Somma dei numeri", "pari", "decine", "unità", "Distanza", "divisore"}},
+      {"Form19", nullptr, {"sei numeri", "blu", "Probabilità uscita numeri", "menu iniziale"}},
+      {"Form23", "Picture1", {"Venti cavalli", "100", "20", "primi dieci"}},
+      {"Form64", "Picture1", {"100 palline", "2000", "35000", "da 0 a 500", "ritardatario", "\"START\""}},
+      {"Form65", "Picture1", {"undici gruppi", "50000", "rosso"}},
+      {"Form59", "Picture1", {"quadrifoglio", "Grado di difficoltà", "2,5", "LOTTO"}},
   };
   for (const Shown& s : shown) {
     testing_program::ProgramRun p;

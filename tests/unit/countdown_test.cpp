@@ -82,4 +82,49 @@ TEST(Countdown, StopsAtTheBottomOfTheRangeRatherThanWrap) {
   EXPECT_EQ(c.ends, 1);
 }
 
+// A label shows the count in its Caption; a start that keeps the box as it
+// is shows the first value only at the first tick, and a stop from outside
+// ends nothing.
+TEST(Countdown, InALabelItCanStartWithoutShowingAndStopSilently) {
+  Harness h;
+  std::int16_t seconds = 0;
+  int ends = 0;
+  std::unique_ptr<common::Countdown> countdown;
+  h.window("W", [&](LambdaForm&, forms::Design& d) {
+    d.caption("W");
+    d.label("Label7").caption("13");
+    countdown->addTimers(d);
+  });
+  h.make();
+  countdown = std::make_unique<common::Countdown>(
+      h.form("W"), seconds,
+      common::CountdownSettings{.end = common::CountdownSettings::End::AtZero,
+                                .endText = "0",
+                                .endAction = [&] { ++ends; },
+                                .beeps = 5,
+                                .inCaption = true},
+      "Label7");
+  h.run->showDirect("W");
+  forms::Control& box = h.form("W").control("Label7");
+  h.handler([&] { countdown->startAt(3, false); });
+  EXPECT_EQ(box.caption(), "13");
+  h.run->elapse(1000);
+  EXPECT_EQ(box.caption(), "2");
+  h.run->elapse(2000);
+  EXPECT_EQ(box.caption(), "0");
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(h.run->beepCount(), 5u);
+
+  h.handler([&] { countdown->startAt(5, true); });
+  EXPECT_EQ(box.caption(), "5");
+  h.run->elapse(1000);
+  h.handler([&] { countdown->stop(); });
+  h.run->elapse(10000);
+  EXPECT_EQ(box.caption(), "4");
+  EXPECT_EQ(seconds, 4);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(h.run->beepCount(), 5u);
+  EXPECT_FALSE(h.run->nextTimerDue());
+}
+
 }  // namespace

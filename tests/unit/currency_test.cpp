@@ -24,8 +24,7 @@ TEST(Currency, ReadsTypedAmountsTheItalianWay) {
       {"50", 500000},          {"  50 ", 500000},       {"+7", 70000},           {"-3", -30000},
       {"12,5", 125000},        {",5", 5000},            {"12,", 120000},         {"0,0001", 1},
       {"1.250,75", 12507500},  {"1.000.000", 10000000000}, {"007", 70000},       {"-0", 0},
-      // Past the fourth decimal: to the nearest unit, an exact half to the even one.
-      {"0,00005", 0},          {"0,00015", 2},          {"0,000051", 1},         {"-0,00015", -2},
+      {"12,50000", 125000},    {"0,000100", 1},  // zeros past the fourth decimal change nothing
       {"922337203685477,5807", INT64_MAX},              {"-922337203685477,5808", INT64_MIN},
   };
   for (const Case& c : cases) {
@@ -37,7 +36,9 @@ TEST(Currency, ReadsTypedAmountsTheItalianWay) {
 
 TEST(Currency, RefusesWhatIsNoAmount) {
   for (const char* typed : {"", "   ", "-", "abc", "12.5", "1.50", "1,2,3", "12a", "1 000", "1e3", ",", "1..000",
-                            ".100", "1.000,5.0"})
+                            ".100", "1.000,5.0",
+                            // a fifth decimal that counts would be lost
+                            "0,00005", "100,00005", "-0,00015", "0,000051"})
     EXPECT_EQ(parseCurrency(typed).error, NumberError::NotANumber) << '"' << typed << '"';
   for (const char* typed : {"922337203685477,5808", "-922337203685477,5809", "99999999999999999999999999999"})
     EXPECT_EQ(parseCurrency(typed).error, NumberError::OutOfRange) << typed;

@@ -49,6 +49,16 @@ TEST_F(DriveCTest, WritesWholeFilesWithCrLfAndReadsThemBack) {
   EXPECT_EQ(*lines, (std::vector<std::string>{" 7 ", "", "ABC"}));
 }
 
+TEST_F(DriveCTest, ASaveReplacesTheOldFileWholeAndLeavesNoTemporaryBehind) {
+  forms::DriveC c(root);
+  ASSERT_TRUE(c.writeLines("c:\\quendri\\borsa.dat", std::vector<std::string>(1080, " 5 ")));
+  ASSERT_TRUE(c.writeLines("c:\\quendri\\borsa.dat", {"1"}));
+  EXPECT_EQ(c.readLines("c:\\quendri\\borsa.dat"), (std::vector<std::string>{"1"}));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(root / "Quendri")) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
 TEST_F(DriveCTest, AMissingFolderOrFileIsReportedAndNothingIsCreated) {
   forms::DriveC c(root);
   EXPECT_FALSE(c.readLines("c:\\quendri\\none.dat"));

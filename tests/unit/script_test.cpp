@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "forms/registry.h"
@@ -78,4 +79,45 @@ TEST(Script, ExpectationsThatHoldPass) {
       "expect Form1 front\n");
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_NE(o.out.find("t.scenario:10: Form1.Caption = \"Campionato GIROLANDIA 2020\""), std::string::npos) << o.out;
+}
+
+TEST(Script, NumbersCompareExactlyUnlessHeldAsSinglesOrDoubles) {
+  struct Case {
+    const char* expectation;
+    int code;
+  };
+  const Case cases[] = {
+      {"expect Modulo1.TargetSymbol 0", 0},
+      {"expect Modulo1.TargetSymbol 0.0000000001", 1},  // a whole number has no tolerance
+      {"expect Modulo1.PrizePool 0.00001", 1},          // nor has money
+      {"expect Form1.Command1.TabIndex 1", 0},
+      {"expect Form1.Command1.TabIndex 1.000001", 1},
+      {"expect Form1.Text1.FontSize 12.0000001", 0},  // a single holds no more digits
+      {"expect Form1.Text1.FontSize 12.01", 1},
+  };
+  for (const Case& c : cases) {
+    const auto o = runScript(std::string("start\n") + c.expectation + "\n");
+    EXPECT_EQ(o.code, c.code) << c.expectation << "\n" << o.err;
+  }
+}
+
+TEST(Script, AFolderForAScenarioOrAFileForTheDataFolderIsReportedNotFatal) {
+  forms::Registry registry;
+  girolandia::registerAllWindows(registry);
+  const auto dir = std::filesystem::temp_directory_path() / "girolandia-script-test-args";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "plain-file";
+  { std::ofstream(file) << "start\n"; }
+
+  std::ostringstream out, err;
+  EXPECT_EQ(script::runScenarioFile(registry, dir, {}, out, err), 2);
+  EXPECT_NE(err.str().find("not a scenario file"), std::string::npos) << err.str();
+  EXPECT_EQ(script::runScenarioFile(registry, dir / "missing.scenario", {}, out, err), 2);
+
+  script::Options onAFile;
+  onAFile.dataDir = file;
+  err.str("");
+  EXPECT_EQ(script::runScenarioFile(registry, file, onAFile, out, err), 2);
+  EXPECT_NE(err.str().find("not a folder"), std::string::npos) << err.str();
+  std::filesystem::remove_all(dir);
 }

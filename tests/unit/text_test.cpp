@@ -66,3 +66,23 @@ TEST(Text, RoundsHalvesToEven) {
   EXPECT_DOUBLE_EQ(forms::roundHalfEven(1.234567, 5), 1.23457);
   EXPECT_DOUBLE_EQ(forms::roundHalfEven(0.999996, 5), 1.0);
 }
+
+TEST(Text, NumbersAreTheSameOnlyWithinTheirOwnPrecision) {
+  using forms::Precision;
+  struct Case {
+    double a, b;
+    Precision precision;
+    bool same;
+  };
+  const Case cases[] = {
+      {900000000000000, 900000000900000, Precision::Exact, false},  // money and whole numbers: every unit counts
+      {900000000000000, 900000000000000, Precision::Exact, true},
+      {0, 1e-10, Precision::Exact, false},
+      {285.33, static_cast<double>(285.33f), Precision::Single, true},  // a single as written in the design
+      {285.33, 285.34, Precision::Single, false},
+      {5174.9016, static_cast<double>(5174.9016f), Precision::Single, true},
+      {0.1 + 0.2, 0.3, Precision::Double, true},  // the 15 digits a double prints
+      {0.3, 0.3000000000001, Precision::Double, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(forms::sameNumber(c.a, c.b, c.precision), c.same) << c.a << " " << c.b;
+}

@@ -162,10 +162,11 @@ TEST_F(Totocalcio24, APressWithAnUnreadableBoxChangesNothingAndSaysWhichBox) {
     const char* message;
   };
   const Case cases[] = {
-      {"Text1", 3, "abc", "Partita 3, in casa: scrivi un numero intero da 1 a 999."},
-      {"Text2", 14, "7,5", "Partita 14, fuori casa: scrivi un numero intero da 1 a 999."},
-      {"Text1", 1, "40000", "Partita 1, in casa: scrivi un numero intero da 1 a 999."},
-      {"Text2", 2, "20000", "Partita 2: valori troppo grandi. Scrivi numeri interi da 1 a 999."},
+      {"Text1", 3, "abc", "Partita 3, in casa: scrivi un numero intero (per esempio da 1 a 999)."},
+      {"Text2", 14, "7,5", "Partita 14, fuori casa: scrivi un numero intero (per esempio da 1 a 999)."},
+      {"Text1", 1, "40000", "Partita 1, in casa: scrivi un numero intero (per esempio da 1 a 999)."},
+      {"Text2", 2, "20000",
+       "Partita 2: valori troppo grandi per il calcolo. Scrivi numeri interi più piccoli (per esempio da 1 a 999)."},
       {"Text3", 1, "", "Colonna filtro 1, max: scrivi un numero intero."},
       {"Text4", 4, "1.5", "Segni X, massimo: scrivi un numero intero."},
   };

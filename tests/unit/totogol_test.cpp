@@ -2,6 +2,7 @@
 // the two kinds of filter, and whole presses of "Colonna da giocare".
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,22 @@ TEST_F(Totogol31, AnUnreadableBoxRefusesThePressAndLeavesEverythingAsItWas) {
   EXPECT_EQ(box(numberBox(0, 0)), "20");
   EXPECT_TRUE(f->control("Label2").visible());
   EXPECT_EQ(f->control("Label2").caption(), "Filtro 3, riga 2: scrivi un numero intero.");
+}
+
+TEST_F(Totogol31, TabIndexesAreUniqueAndTheColumnButtonComesFirst) {
+  std::set<int> seen;
+  for (const auto& c : f->controls()) EXPECT_TRUE(seen.insert(c->tabIndex()).second) << c->name();
+  EXPECT_EQ(f->control("Command4").tabIndex(), 0);
+  // From the column button the focus goes through the filters' boxes frame
+  // by frame, the "0" buttons, the valid-filter range and the two buttons at
+  // the bottom.
+  const auto order = f->tabOrder();
+  ASSERT_EQ(order.size(), 1u + 45u + 5u + 2u + 2u);
+  EXPECT_EQ(order[0], &f->control("Command4"));
+  EXPECT_EQ(order[1], &f->control("Text1", 0));
+  EXPECT_EQ(order[10], &f->control("Command1"));
+  EXPECT_EQ(order[11], &f->control("Text1", 9));
+  EXPECT_EQ(order.back(), &f->control("Command6"));
 }
 
 TEST_F(Totogol31, EachZeroButtonClearsOnlyTheNumbersOfItsOwnFilter) {

@@ -35,3 +35,27 @@ TEST(Variables, ScalarsArraysTablesAndComputedValuesReadByName) {
   amount = 7;  // read when asked, not when added
   EXPECT_EQ(t.read("Amount"), "7,5");
 }
+
+TEST(Variables, ANameDeclaredTwiceIsRefused) {
+  std::int16_t a = 1, b = 2;
+  std::array<std::int16_t, 3> table{};
+  forms::VarTable t;
+  t.add("Count", a);
+  EXPECT_THROW(t.add("Count", b), std::logic_error);
+  EXPECT_THROW(t.addArray("Count", table), std::logic_error);
+  EXPECT_THROW(t.addComputed("Count", [] { return std::string("x"); }), std::logic_error);
+  EXPECT_EQ(t.read("Count"), "1");
+}
+
+TEST(Variables, NumbersCompareAtThePrecisionTheyAreHeldIn) {
+  std::int16_t whole = 1;
+  double real = 0.1;
+  std::array<float, 2> singles{};
+  forms::VarTable t;
+  t.add("Whole", whole);
+  t.add("Real", real);
+  t.addArray("Singles", singles);
+  EXPECT_EQ(t.precision("Whole"), forms::Precision::Exact);
+  EXPECT_EQ(t.precision("Real"), forms::Precision::Double);
+  EXPECT_EQ(t.precision("Singles"), forms::Precision::Single);
+}

@@ -7,8 +7,9 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { SETS, canonicalBody, outDir, readManifest, renderMismatch, unsafeParts } from './manifest.mjs';
 
-// Symbols that neither icon set has, drawn by the program itself: 30, the drink can.
-const DRAWN = new Set([30]);
+// Symbols that no icon set has, drawn by the program itself: 20, the cobra
+// with its hood spread, and 30, the drink can.
+const DRAWN = new Set([20, 30]);
 const SYMBOLS = 48;
 
 function check() {

@@ -35,7 +35,8 @@ function readJson(path) {
 
 // --- reading one icon from each set: { viewBox: [x, y, w, h], body } ---------
 
-function loadFluent(dir) {
+// Both Iconify sets (Fluent emoji, game icons) share one JSON layout.
+function loadIconify(dir) {
   const set = readJson(join(dir, 'icons.json'));
   return (name) => {
     let icon = set.icons[name];
@@ -52,7 +53,7 @@ function loadFluent(dir) {
     if (!icon) return null;
     const merged = { ...icon, ...Object.fromEntries(Object.entries(props).filter(([, v]) => v !== undefined)) };
     if (merged.rotate || merged.hFlip || merged.vFlip) {
-      throw new Error(`fluent icon "${name}" needs a rotation or flip, which this tool does not apply; pick another icon`);
+      throw new Error(`icon "${name}" needs a rotation or flip, which this tool does not apply; pick another icon`);
     }
     const w = merged.width ?? set.width ?? 16;
     const h = merged.height ?? set.height ?? 16;
@@ -174,6 +175,17 @@ OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
 SOFTWARE.
 `;
 
+const CC_BY_3 = (info) => `${info.name}
+${info.author.url ?? ''}
+
+The icons taken from this set are the work of ${info.author.name} and its
+contributors, licensed under the Creative Commons Attribution 3.0 Unported
+licence (CC BY 3.0): https://creativecommons.org/licenses/by/3.0/
+The set's own statement of its licence: ${info.license.url}
+
+They are used here unchanged, apart from their colour being set to black.
+`;
+
 function packagedLicence(dir) {
   const name = readdirSync(dir).find((f) => /^licen[cs]e(\.(md|txt))?$/i.test(f));
   return name ? readFileSync(join(dir, name), 'utf8') : null;
@@ -189,6 +201,13 @@ function licenceText(dir, meta) {
     return own ? `${own.trimEnd()}\n\n${'-'.repeat(78)}\n\n${full}` : full;
   }
   if (own) return own;
+  if (spdx === 'CC-BY-3.0') {
+    // The licence asks for the authors' credit and the licence's address
+    // with every copy; the set's info.json names both.
+    const info = readJson(join(dir, 'info.json'));
+    if (!info.author?.name || !info.license?.url) throw new Error(`${meta.name}: info.json names no author or licence`);
+    return CC_BY_3(info);
+  }
   if (spdx === 'MIT') {
     const info = existsSync(join(dir, 'info.json')) ? readJson(join(dir, 'info.json')) : {};
     const holder = info.author?.name ?? (typeof meta.author === 'string' ? meta.author : meta.author?.name);
@@ -251,7 +270,7 @@ function main() {
     sets[key] = {
       title: s.title,
       meta,
-      lookup: key === 'mdi' ? loadMdi(dir) : loadFluent(dir),
+      lookup: key === 'mdi' ? loadMdi(dir) : loadIconify(dir),
       licence: licenceText(dir, meta),
     };
   }

@@ -15,6 +15,11 @@ export const SETS = {
     title: 'Microsoft Fluent Emoji High Contrast',
     licenseFile: 'LICENSE-fluent-emoji-high-contrast.txt',
   },
+  'game-icons': {
+    pkg: '@iconify-json/game-icons',
+    title: 'Game Icons',
+    licenseFile: 'LICENSE-game-icons.txt',
+  },
   mdi: {
     pkg: '@mdi/svg',
     title: 'Material Design Icons',

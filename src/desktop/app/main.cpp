@@ -4,16 +4,18 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/beeper.h"
 #include "desktop/form_view.h"
 #include "desktop/host.h"
+#include "desktop/options.h"
 #include "desktop/services.h"
 #include "forms/drive_c.h"
 #include "forms/registry.h"
@@ -26,12 +28,6 @@
 
 namespace {
 
-struct Options {
-  std::string open;
-  std::string dataDir;
-  std::string screenshot;
-};
-
 void usage(std::ostream& out) {
   out << "usage: girolandia [--open FormNN] [--data-dir DIR] [--screenshot FILE.png]\n"
          "\n"
@@ -43,57 +39,32 @@ void usage(std::ostream& out) {
          "\n"
          "The four web addresses are the keys organiser, maker, maker2 and cards of the\n"
          "section [web] of "
-      << desktop::settingsFile().toStdString() << ".\n";
+      << desktop::settingsFile().toStdString()
+      << ",\n"
+         "each taken as written after \"=\" to the end of its line.\n";
 }
 
-// Nothing when the program is to stop with that exit status.
-std::optional<Options> parse(int argc, char** argv, int& status) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&](std::string& into) {
-      if (i + 1 >= argc) {
-        std::cerr << "girolandia: " << arg << " needs a value\n";
-        return false;
-      }
-      into = argv[++i];
-      return true;
-    };
-    if (arg == "--help" || arg == "-h") {
-      usage(std::cout);
-      status = 0;
-      return std::nullopt;
-    }
-    if (arg == "--version") {
-      std::cout << "girolandia " << GIROLANDIA_VERSION << "\n";
-      status = 0;
-      return std::nullopt;
-    }
-    bool ok = true;
-    if (arg == "--open") ok = value(o.open);
-    else if (arg == "--data-dir") ok = value(o.dataDir);
-    else if (arg == "--screenshot") ok = value(o.screenshot);
-    else if (arg == "-platform" || arg == "-style" || arg == "-display") ++i;  // Qt's own
-    else {
-      std::cerr << "girolandia: unknown option " << arg << "\n";
-      ok = false;
-    }
-    if (!ok) {
-      usage(std::cerr);
-      status = 2;
-      return std::nullopt;
-    }
-  }
-  return o;
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += (out.empty() ? "" : "\n") + l;
+  return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // --help and --version answer without a display.
-  int status = 0;
-  const auto options = parse(argc, argv, status);
-  if (!options) return status;
+  const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case desktop::CommandLine::Action::Help: usage(std::cout); return 0;
+    case desktop::CommandLine::Action::Version: std::cout << "girolandia " << GIROLANDIA_VERSION << "\n"; return 0;
+    case desktop::CommandLine::Action::Refuse:
+      std::cerr << "girolandia: " << line.error << "\n";
+      usage(std::cerr);
+      return 2;
+    case desktop::CommandLine::Action::Run: break;
+  }
+  const desktop::Options* options = &line.options;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("girolandia"));
@@ -119,8 +90,13 @@ int main(int argc, char** argv) {
   services.clock = &clock;
   services.beeper = &beeper;
   services.webOpener = &opener;
-  services.webAddresses = desktop::loadWebAddresses();
+  // What is wrong at start is told, and the program runs all the same.
+  std::vector<std::string> problems;
+  services.webAddresses = desktop::loadWebAddresses(problems);
   services.dataDir = options->dataDir.empty() ? forms::defaultDataDir() : std::filesystem::path(options->dataDir);
+  if (auto problem = desktop::dataDirProblem(services.dataDir))
+    problems.push_back(*problem + ": the stock tools and the quiz find none of their files");
+  for (const std::string& p : problems) std::cerr << "girolandia: " << p << "\n";
   services.seed = clock.seedValue();
   forms::Run run(registry, std::move(services));
 
@@ -144,5 +120,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (run.ended()) return 0;
+  if (!problems.empty()) {
+    // Told once the windows are up, without holding them.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Girolandia"),
+                                QString::fromStdString(joined(problems)), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+  }
   return QApplication::exec();
 }

@@ -38,7 +38,7 @@ constexpr int kPanels = 6;
 constexpr std::array<const char*, 9> kNames = {"GUSPO", "FENDRA", "MORVI", "TERBA", "DILVO",
                                                "NERPA", "COSBI", "OPRILA", "SUDRO"};
 
-const char* const kNotANumber = "Scrivi un numero nella casella (per i decimali usa la virgola, per esempio 12,5).";
+const char* const kNotANumber = "Scrivi un numero, con la virgola e non più di 4 decimali (per esempio 12,5).";
 const char* const kOutOfRange = "Cifra troppo grande: il calcolo andrebbe oltre i limiti consentiti.";
 
 // What a percentage takes off the pool, and what it leaves of it.

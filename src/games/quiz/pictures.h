@@ -3,8 +3,14 @@
 
 #include "pictures/catalogue.h"
 
+namespace games::quiz::pictures {
+
+inline constexpr const char* kLoadingHelp = "quiz/come-caricare-le-immagini";
+
+}  // namespace games::quiz::pictures
+
 namespace games::quiz {
 
-void addQuizPictures(pictures::Catalogue& c);
+void addQuizPictures(::pictures::Catalogue& c);
 
 }  // namespace games::quiz

@@ -6,5 +6,6 @@
 namespace games::quiz {
 
 void registerWindows(forms::Registry& registry);
+void registerQuizWindow(forms::Registry& registry);
 
 }  // namespace games::quiz

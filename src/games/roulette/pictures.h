@@ -5,6 +5,11 @@
 
 namespace games::roulette {
 
-void addRoulettePictures(pictures::Catalogue& c);
+namespace pictures {
+inline constexpr const char* kRouletteRules = "roulette/istruzioni-roulette";
+inline constexpr const char* kGridRules = "roulette/istruzioni-griglie";
+}  // namespace pictures
+
+void addRoulettePictures(::pictures::Catalogue& c);
 
 }  // namespace games::roulette

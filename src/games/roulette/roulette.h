@@ -7,4 +7,7 @@ namespace games::roulette {
 
 void registerWindows(forms::Registry& registry);
 
+// Form82 alone.
+void registerRouletteWindow(forms::Registry& registry);
+
 }  // namespace games::roulette

@@ -8,7 +8,7 @@
 namespace games::symbol_hunt {
 
 void registerInstructionWindows(forms::Registry& registry) {
-  // The rules, 1092 x 573 pixels.
+  // The rules, 1090 x 573 pixels.
   common::registerInstructionWindow(registry, {.name = "Form42",
                                                .caption = "Istruzioni VIDIDA DI ZAZORID",
                                                .clientWidth = 16350,

@@ -6,5 +6,6 @@
 namespace markets::vazov {
 
 void registerWindows(forms::Registry& registry);
+void registerVazovWindow(forms::Registry& registry);
 
 }  // namespace markets::vazov

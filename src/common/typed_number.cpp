@@ -1,0 +1,66 @@
+#include "common/typed_number.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace common {
+
+forms::Parsed<std::int16_t> parseTypedInt16(std::string_view text) {
+  forms::Parsed<std::int16_t> out;
+  std::string_view s = forms::trimBlanks(text);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  // The whole part, its dots dropped; big values stop counting early so
+  // that no length of digits can overflow.
+  std::int64_t whole = 0;
+  bool digits = false, big = false, lastWasDot = false;
+  std::size_t i = 0;
+  for (; i < s.size() && s[i] != ','; ++i) {
+    const char c = s[i];
+    if (c == '.') {
+      if (!digits || lastWasDot) return out;
+      lastWasDot = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return out;
+    digits = true;
+    lastWasDot = false;
+    if (!big) whole = whole * 10 + (c - '0');
+    if (whole > 1'000'000) big = true;
+  }
+  if (lastWasDot) return out;
+  // The fraction decides the rounding: above a half rounds up, an exact half
+  // goes to the even neighbour.
+  int firstDecimal = -1;
+  bool restNonZero = false;
+  if (i < s.size()) {
+    ++i;  // the comma
+    if (i == s.size() && !digits) return out;
+    for (std::size_t j = i; j < s.size(); ++j) {
+      const char c = s[j];
+      if (c < '0' || c > '9') return out;
+      digits = true;
+      if (firstDecimal < 0) firstDecimal = c - '0';
+      else if (c != '0') restNonZero = true;
+    }
+  }
+  if (!digits) return out;
+  if (firstDecimal > 5 || (firstDecimal == 5 && (restNonZero || whole % 2 == 1))) ++whole;
+  if (big) {
+    out.error = forms::NumberError::OutOfRange;
+    return out;
+  }
+  const std::int64_t value = negative ? -whole : whole;
+  if (value < INT16_MIN || value > INT16_MAX) {
+    out.error = forms::NumberError::OutOfRange;
+    return out;
+  }
+  out.value = static_cast<std::int16_t>(value);
+  out.error = forms::NumberError::None;
+  return out;
+}
+
+}  // namespace common

@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line and the checks made at start before any window
+// opens, apart from main so that they can be tested.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+  std::string open;        // a window to show in front after start-up
+  std::string dataDir;     // the folder for drive C; empty: the default
+  std::string screenshot;  // a PNG to paint the front window into, then exit
+};
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Refuse };
+  Action action = Action::Run;
+  Options options;
+  std::string error;  // why the line was refused
+};
+
+// The arguments after the program's name. An option's value may not be
+// empty: an empty --screenshot would otherwise start the program for good.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// What is wrong with the folder that stands for drive C, in a sentence;
+// nothing when it is a folder the program can read.
+std::optional<std::string> dataDirProblem(const std::filesystem::path& dir);
+
+}  // namespace desktop

@@ -1,0 +1,185 @@
+// Pictures read from files on drive C: drawn as the control says, read
+// afresh at every load, decoded once when loaded and not at each paint,
+// and nothing at all when the file is missing or not a picture.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/colours.h"
+#include "desktop/surface.h"
+#include "forms/picture_file.h"
+#include "host_fixture.h"
+
+using desktop_tests::HostFixture;
+using desktop_tests::pixel;
+using testing_windows::LambdaForm;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr forms::Colour kGround = 0x00FFFFFF;  // white
+
+// A JPEG of four quadrants: red, blue on the top row; green, yellow below.
+void saveQuadrants(const fs::path& file, int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  QPainter p(&img);
+  p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+  p.fillRect(w / 2, 0, w - w / 2, h / 2, Qt::blue);
+  p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::green);
+  p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
+  p.end();
+  ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
+}
+
+void saveSolid(const fs::path& file, QColor colour) {
+  QImage img(40, 40, QImage::Format_RGB32);
+  img.fill(colour);
+  ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
+}
+
+// Near enough for JPEG's losses.
+::testing::AssertionResult near(QColor got, QColor want) {
+  const int d = std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                std::abs(got.blue() - want.blue());
+  if (d <= 60) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << got.name().toStdString() << " is not " << want.name().toStdString();
+}
+
+// A window with one image or picture box at 20,20 pixels on a white ground,
+// over drive C in a scratch folder.
+struct PictureWindow {
+  QTemporaryDir dir;
+  HostFixture fx;
+  fs::path folder;
+
+  PictureWindow() {
+    fx.dataDir = dir.path().toStdString();
+    folder = fx.dataDir / "quendriale" / "Tarmisa";
+    fs::create_directories(folder);
+  }
+  void make(forms::Kind kind, int widthPx, int heightPx, bool stretch, bool border = false, bool hidden = false) {
+    fx.window("Form1", [=](LambdaForm&, forms::Design& d) {
+      d.caption("Foto").client(3000, 3000).back(kGround);
+      forms::ControlSpec& c =
+          d.add(kind, kind == forms::Kind::Image ? "Image1" : "Picture1").rect(300, 300, widthPx * 15, heightPx * 15);
+      c.back(kGround).stretch(stretch).visible(!hidden);
+      if (border) c.border();
+      else c.noBorder();
+    });
+    fx.make().start();
+  }
+  forms::Control& control() {
+    forms::Form& f = fx.form("Form1");
+    forms::Control* c = f.find("Image1");
+    return c ? *c : f.control("Picture1");
+  }
+  forms::PictureFile load(const std::string& path) {
+    forms::PictureFile out;
+    fx.run->turn([&] { out = forms::loadPictureFile(control(), path); });
+    fx.host->sync();
+    return out;
+  }
+  void set(const std::string& picture) {
+    fx.run->turn([&] { control().setPicture(picture); });
+    fx.host->sync();
+  }
+  QColor at(int x, int y) { return pixel(fx.view("Form1").renderClient(), {x, y}); }
+};
+
+}  // namespace
+
+TEST(PictureFiles, DrawnAsTheControlSays) {
+  struct Case {
+    const char* what;
+    forms::Kind kind;
+    int w, h;  // the control, in pixels
+    bool stretch, border;
+    QPoint point;  // in the client
+    QColor want;
+  };
+  const QColor white(255, 255, 255);
+  const QColor edge = desktop::qColour(forms::sys::ButtonDarkShadow);
+  // The file is 60 x 40: quadrants of 30 x 20.
+  const Case cases[] = {
+      {"stretched into the box", forms::Kind::Image, 120, 80, true, false, {50, 40}, Qt::red},
+      {"stretched into the box", forms::Kind::Image, 120, 80, true, false, {130, 40}, Qt::blue},
+      {"stretched into the box", forms::Kind::Image, 120, 80, true, false, {130, 90}, Qt::yellow},
+      {"stretched inside the border", forms::Kind::Image, 120, 80, true, true, {134, 94}, Qt::yellow},
+      {"stretched inside the border", forms::Kind::Image, 120, 80, true, true, {21, 21}, edge},
+      {"natural size from the top left", forms::Kind::Image, 120, 80, false, false, {35, 35}, Qt::red},
+      {"natural size from the top left", forms::Kind::Image, 120, 80, false, false, {75, 55}, Qt::yellow},
+      {"natural size: ground beyond it", forms::Kind::Image, 120, 80, false, false, {100, 50}, white},
+      {"natural size, clipped to the box", forms::Kind::Image, 40, 30, false, false, {55, 45}, Qt::yellow},
+      {"natural size, clipped to the box", forms::Kind::Image, 40, 30, false, false, {65, 45}, white},
+      {"picture box: natural size", forms::Kind::PictureBox, 120, 80, false, false, {75, 55}, Qt::yellow},
+      {"picture box: natural size", forms::Kind::PictureBox, 120, 80, false, false, {100, 50}, white},
+      {"picture box: clipped", forms::Kind::PictureBox, 40, 30, false, false, {65, 45}, white},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PictureWindow fresh;
+    saveQuadrants(fresh.folder / "7c.jpg", 60, 40);
+    fresh.make(c.kind, c.w, c.h, c.stretch, c.border);
+    // The window's path in another case than the file's name.
+    ASSERT_TRUE(fresh.load("c:\\QUENDRIALE\\tarmisa\\7C.JPG").readable());
+    EXPECT_TRUE(near(fresh.at(c.point.x(), c.point.y()), c.want)) << c.point.x() << "," << c.point.y();
+  }
+}
+
+TEST(PictureFiles, EveryLoadReadsTheFileAfreshEvenUnderTheSameName) {
+  PictureWindow w;
+  w.make(forms::Kind::Image, 60, 60, true);
+  const fs::path file = w.folder / "12.jpg";
+  saveSolid(file, Qt::red);
+  ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12.jpg").readable());
+  EXPECT_TRUE(near(w.at(50, 50), Qt::red));
+  saveSolid(file, Qt::blue);
+  ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12.jpg").readable());
+  EXPECT_TRUE(near(w.at(50, 50), Qt::blue));
+}
+
+TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
+  PictureWindow w;
+  w.make(forms::Kind::Image, 60, 60, true, false, /*hidden=*/true);
+  const fs::path file = w.folder / "12m.jpg";
+  saveSolid(file, Qt::green);
+  ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12m.jpg").readable());
+  // Gone from the disk before the picture is ever painted: it still shows.
+  fs::remove(file);
+  w.fx.run->turn([&] { w.control().setVisible(true); });
+  w.fx.host->sync();
+  EXPECT_TRUE(near(w.at(50, 50), Qt::green));
+  w.fx.view("Form1").surface()->repaint();
+  EXPECT_TRUE(near(w.at(50, 50), Qt::green));
+}
+
+TEST(PictureFiles, AMissingOrUndecodableFilePaintsNothing) {
+  PictureWindow w;
+  w.make(forms::Kind::Image, 60, 60, true);
+  { std::ofstream(w.folder / "5.jpg") << "not a picture"; }
+  // A header a probe reads, then no picture data at all.
+  {
+    std::ofstream out(w.folder / "6.jpg", std::ios::binary);
+    const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01,
+                                   0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x02};
+    out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  }
+  const QColor white(255, 255, 255);
+  saveSolid(w.folder / "ok.jpg", Qt::red);
+  for (const char* path : {"c:\\quendriale\\Tarmisa\\none.jpg", "c:\\quendriale\\Tarmisa\\5.jpg",
+                           "c:\\quendriale\\Tarmisa\\6.jpg", "c:\\..\\outside.jpg"}) {
+    SCOPED_TRACE(path);
+    // Set as it stands, past the window's own check, or loaded.
+    for (const bool loaded : {false, true}) {
+      w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
+      ASSERT_TRUE(near(w.at(50, 50), Qt::red));
+      if (loaded) (void)w.load(path);
+      else w.set(path);
+      EXPECT_EQ(w.at(50, 50), white) << (loaded ? "loaded" : "set");
+    }
+  }
+}

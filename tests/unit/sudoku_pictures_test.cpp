@@ -1,0 +1,50 @@
+// The sudoku's pictures carry the words the players read, at their sizes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "games/sudoku/pictures.h"
+#include "pictures/catalogue.h"
+
+namespace {
+
+std::string allText(const char* id) {
+  const pictures::Picture* p = pictures::catalogue().find(id);
+  if (!p) return "";
+  std::string out;
+  for (const std::string& t : pictures::textsOf(*p)) out += t + "\n";
+  return out;
+}
+
+TEST(SudokuPictures, EachCarriesItsWordsAtItsSize) {
+  namespace s = games::sudoku;
+  struct Case {
+    const char* id;
+    int width, height;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {s::kPhotoStepsPicture, 932, 329,
+       {"\"invia la foto\"", "Operazioni da eseguire:", "2 Digitare il nome della squadra nella relativa casella in basso;",
+        "4) Inviare la foto al proprio gruppo WhatsApp."}},
+      {s::kRulesPicture, 943, 567, {"Presentazione.", "Svolgimento:", "Finale", "Come si calcolano i punti", "40"}},
+      {s::kSetupBanner, 2139, 683, {"SUDOKU", "da competizione"}},
+      {s::kPatiencePicture, 489, 828, {"Pazienza!!!", "A volte si possono superare i 1000 tentativi."}},
+      {s::kTitlePicture, 602, 926, {"REDE DUDEVO", "\"Istruzioni\""}},
+      {s::kRightPicture, 396, 360, {"BEN FATTO!", "Hai vinto"}},
+      {s::kWrongPicture, 396, 360, {"PECCATO!", "Hai perso"}},
+      {s::kIncompletePicture, 396, 360, {"Schema non completo!"}},
+  };
+  for (const Case& c : cases) {
+    const pictures::Picture* p = pictures::catalogue().find(c.id);
+    ASSERT_NE(p, nullptr) << c.id;
+    EXPECT_EQ(p->width, c.width) << c.id;
+    EXPECT_EQ(p->height, c.height) << c.id;
+    const std::string text = allText(c.id);
+    for (const std::string& w : c.words) EXPECT_NE(text.find(w), std::string::npos) << c.id << ": " << w;
+  }
+}
+
+}  // namespace

@@ -82,6 +82,40 @@ class StockWindows : public stock_testing::TempDrive {
   std::unique_ptr<forms::Run> run;
 };
 
+// ---- layout ----
+
+TEST_F(StockWindows, RowsAndDaysLineUpAcrossTheGridAndTheCorrection) {
+  open("Form39");
+  const forms::Form& g = run->form("Form39");
+  struct Cell {
+    int stock, day;
+  };
+  for (const Cell k : {Cell{1, 1}, Cell{1, 35}, Cell{30, 1}, Cell{17, 20}}) {
+    const forms::Control& cell = *g.find("Text2", cellOf(k.stock, k.day));
+    EXPECT_EQ(cell.left(), 1800 + 240 * (k.day - 1));
+    EXPECT_EQ(cell.top(), 840 + 240 * (k.stock - 1));
+    EXPECT_EQ(g.find("Text1", k.stock - 1)->top(), cell.top());
+    EXPECT_EQ(g.find("Text3", k.stock)->top(), cell.top());
+  }
+  // The legend runs from code 1 to 9; codes 5 and 6 swap their elements.
+  const std::pair<int, int> legend[] = {{1, 0}, {4, 3}, {5, 5}, {6, 4}, {9, 8}};
+  for (const auto& [code, index] : legend) {
+    const forms::Control& l = *g.find("Label1", index);
+    EXPECT_EQ(l.left(), 120 + 1200 * (code - 1)) << code;
+    EXPECT_EQ(l.backColor(), *changeCodeColour(code)) << code;
+    EXPECT_EQ(l.foreColor(), code == 5 ? 0x00808080u : 0x00FFFFFFu) << code;
+  }
+  EXPECT_EQ(g.find("Label1", 5)->caption(), " 0 digita 5");
+  EXPECT_EQ(g.find("Label1", 4)->caption(), "oltre +0 digita 6");
+
+  click("Form39", "Command5");
+  const forms::Form& k = run->form("Form41");
+  const forms::Control& cell = *k.find("Text2", cellOf(30, 35));
+  EXPECT_EQ(cell.left(), 2160 + 240 * 34);
+  EXPECT_EQ(cell.top(), 240 + 240 * 29);
+  EXPECT_EQ(k.find("Text1", 29)->top(), cell.top());
+}
+
 // ---- the grid ----
 
 TEST_F(StockWindows, TheGridShowsTheFileOfTheModeInColours) {

@@ -354,6 +354,37 @@ TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseABadFirstDay) {
   EXPECT_TRUE(run->form("Form39").isVisible());
 }
 
+TEST_F(StockWindows, EachRankingButtonRanksByItsOwnStatistic) {
+  // Stock 1 over days 1..10, every other code 0: each statistic differs.
+  const int codes[10] = {9, 7, 6, 2, 8, 5, 0, 6, 6, 4};
+  std::string file;
+  for (int cell = 1; cell <= kCells; ++cell) file += " " + std::to_string(cell <= 10 ? codes[cell - 1] : 0) + " \r\n";
+  for (int s = 1; s <= kStocks; ++s) file += "T" + std::to_string(s) + "\r\n";
+  put(kBorsa, file);
+  open("Form39");
+  click("Form39", "Command4");
+  type("Form40", "Text2", 1, "10");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Command1", "53"}, {"Command3", "6"}, {"Command4", "2"},  {"Command5", "4"}, {"Command6", "3"},
+      {"Command7", "1"},  {"Command10", "5"}, {"Label5", "3"},   {"Label2", "1"},   {"Label10", "0"},
+  };
+  for (const auto& [control, score] : cases) {
+    // The picker's labels are reached once "valore scelto" shows them.
+    if (control[0] == 'L') click("Form40", "Command2");
+    click("Form40", control);
+    EXPECT_EQ(c("Form40", "Text1", 31).text(), score) << control;
+    // Ties keep the stock order: with no score of its own stock 1 comes first.
+    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << control;
+    EXPECT_EQ(c("Form40", "Text1", 2).text(), "T2") << control;
+    EXPECT_EQ(c("Form40", "Text1", 32).text(), "0") << control;
+    EXPECT_EQ(c("Form40", "Text1", 30).text(), "T30") << control;
+  }
+  // The span: days 1 to 3 only.
+  type("Form40", "Text2", 1, "3");
+  click("Form40", "Command1");
+  EXPECT_EQ(c("Form40", "Text1", 31).text(), "22");
+}
+
 // ---- the FTSE diary ----
 
 TEST_F(StockWindows, TheDiaryStoresADayRewritesTheFileAndForecastsFromIt) {

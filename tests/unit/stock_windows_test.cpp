@@ -82,6 +82,40 @@ class StockWindows : public stock_testing::TempDrive {
   std::unique_ptr<forms::Run> run;
 };
 
+// ---- layout ----
+
+TEST_F(StockWindows, RowsAndDaysLineUpAcrossTheGridAndTheCorrection) {
+  open("Form39");
+  const forms::Form& g = run->form("Form39");
+  struct Cell {
+    int stock, day;
+  };
+  for (const Cell k : {Cell{1, 1}, Cell{1, 35}, Cell{30, 1}, Cell{17, 20}}) {
+    const forms::Control& cell = *g.find("Text2", cellOf(k.stock, k.day));
+    EXPECT_EQ(cell.left(), 1800 + 240 * (k.day - 1));
+    EXPECT_EQ(cell.top(), 840 + 240 * (k.stock - 1));
+    EXPECT_EQ(g.find("Text1", k.stock - 1)->top(), cell.top());
+    EXPECT_EQ(g.find("Text3", k.stock)->top(), cell.top());
+  }
+  // The legend runs from code 1 to 9; codes 5 and 6 swap their elements.
+  const std::pair<int, int> legend[] = {{1, 0}, {4, 3}, {5, 5}, {6, 4}, {9, 8}};
+  for (const auto& [code, index] : legend) {
+    const forms::Control& l = *g.find("Label1", index);
+    EXPECT_EQ(l.left(), 120 + 1200 * (code - 1)) << code;
+    EXPECT_EQ(l.backColor(), *changeCodeColour(code)) << code;
+    EXPECT_EQ(l.foreColor(), code == 5 ? 0x00808080u : 0x00FFFFFFu) << code;
+  }
+  EXPECT_EQ(g.find("Label1", 5)->caption(), " 0 digita 5");
+  EXPECT_EQ(g.find("Label1", 4)->caption(), "oltre +0 digita 6");
+
+  click("Form39", "Command5");
+  const forms::Form& k = run->form("Form41");
+  const forms::Control& cell = *k.find("Text2", cellOf(30, 35));
+  EXPECT_EQ(cell.left(), 2160 + 240 * 34);
+  EXPECT_EQ(cell.top(), 240 + 240 * 29);
+  EXPECT_EQ(k.find("Text1", 29)->top(), cell.top());
+}
+
 // ---- the grid ----
 
 TEST_F(StockWindows, TheGridShowsTheFileOfTheModeInColours) {
@@ -152,7 +186,8 @@ TEST_F(StockWindows, AggiornaRefusesABadBoxOrNameAndChangesNothing) {
     if (k.box > 0) type("Form39", "Text3", k.box, k.text);
     else type("Form39", "Text1", 2, k.text);
     click("Form39", "Command3");
-    EXPECT_NE(message("Form39", "Label2").find(k.says), std::string::npos) << k.text << ": " << message("Form39", "Label2");
+    const std::string said = message("Form39", "Label2");
+    EXPECT_NE(said.find(k.says), std::string::npos) << k.text << ": " << said;
     EXPECT_EQ(vars().StockGrid, grid) << k.text;
     EXPECT_EQ(bytes(kBorsa), borsaFile()) << k.text;
     if (k.box > 0) {
@@ -317,6 +352,37 @@ TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseABadFirstDay) {
   click("Form40", "Command9");
   EXPECT_FALSE(run->form("Form40").isLoaded());
   EXPECT_TRUE(run->form("Form39").isVisible());
+}
+
+TEST_F(StockWindows, EachRankingButtonRanksByItsOwnStatistic) {
+  // Stock 1 over days 1..10, every other code 0: each statistic differs.
+  const int codes[10] = {9, 7, 6, 2, 8, 5, 0, 6, 6, 4};
+  std::string file;
+  for (int cell = 1; cell <= kCells; ++cell) file += " " + std::to_string(cell <= 10 ? codes[cell - 1] : 0) + " \r\n";
+  for (int s = 1; s <= kStocks; ++s) file += "T" + std::to_string(s) + "\r\n";
+  put(kBorsa, file);
+  open("Form39");
+  click("Form39", "Command4");
+  type("Form40", "Text2", 1, "10");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Command1", "53"}, {"Command3", "6"}, {"Command4", "2"},  {"Command5", "4"}, {"Command6", "3"},
+      {"Command7", "1"},  {"Command10", "5"}, {"Label5", "3"},   {"Label2", "1"},   {"Label10", "0"},
+  };
+  for (const auto& [control, score] : cases) {
+    // The picker's labels are reached once "valore scelto" shows them.
+    if (control[0] == 'L') click("Form40", "Command2");
+    click("Form40", control);
+    EXPECT_EQ(c("Form40", "Text1", 31).text(), score) << control;
+    // Ties keep the stock order: with no score of its own stock 1 comes first.
+    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << control;
+    EXPECT_EQ(c("Form40", "Text1", 2).text(), "T2") << control;
+    EXPECT_EQ(c("Form40", "Text1", 32).text(), "0") << control;
+    EXPECT_EQ(c("Form40", "Text1", 30).text(), "T30") << control;
+  }
+  // The span: days 1 to 3 only.
+  type("Form40", "Text2", 1, "3");
+  click("Form40", "Command1");
+  EXPECT_EQ(c("Form40", "Text1", 31).text(), "22");
 }
 
 // ---- the FTSE diary ----

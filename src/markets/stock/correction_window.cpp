@@ -40,9 +40,10 @@ class Form41 final : public forms::Form {
         .onClickDo([this] { common::openOver(*this, "Form46"); });
     d.button("Command2").rect(6480, 7800, 4095, 615).caption("Fatto").font("MS Sans Serif", 18)
         .onClickDo([this] { save(); });
-    // Why "Fatto" was refused, or why the file could not be used.
-    d.label("Label1").rect(4635, 7560, 1785, 1110).colours(kWhite, kMessageRed).border().centred()
-        .hidden().onClickDo([this] { refusal.hide(); });
+    // Why "Fatto" was refused, or why the file could not be used: one line
+    // between the boxes and the buttons.
+    d.label("Label1").rect(480, 7500, 10095, 285).colours(kWhite, kMessageRed).centred().hidden()
+        .onClickDo([this] { refusal.hide(); });
   }
 
   void onLoad() override {
@@ -55,7 +56,7 @@ class Form41 final : public forms::Form {
     Portfolio p;
     const Loaded loaded = readPortfolio(run().driveC(), v.PortfolioMode, p);
     fileState_ = loaded.state;
-    if (!loaded.message.empty()) refusal.show(loaded.message);
+    if (!loaded.brief.empty()) refusal.show(loaded.brief + " \"Fatto\" torna alla griglia senza salvare.");
     v.StockGrid = p.grid;
     for (int s = 1; s <= kStocks; ++s) {
       Text1(s - 1).setText(p.names[static_cast<std::size_t>(s)]);

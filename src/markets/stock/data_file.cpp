@@ -17,15 +17,18 @@ Loaded loadValues(const forms::DriveC& drive, std::string_view path, std::size_t
     case forms::ReadStatus::Missing:
       out.state = FileState::Missing;
       out.message = file(path) + " non c'è: i dati sono vuoti. Il primo salvataggio lo crea.";
+      out.brief = file(path) + " non c'è.";
       return out;
     case forms::ReadStatus::Unreadable:
       out.state = FileState::Unreadable;
       out.message = file(path) + " non si può leggere" + kKept;
+      out.brief = file(path) + " non si può leggere.";
       return out;
     case forms::ReadStatus::Short:
       out.state = FileState::Unreadable;
       out.message = file(path) + " è incompleto (" + std::to_string(read.values.size()) + " valori su " +
                     std::to_string(count) + ")" + kKept;
+      out.brief = file(path) + " è incompleto.";
       return out;
     case forms::ReadStatus::Ok: break;
   }
@@ -33,6 +36,7 @@ Loaded loadValues(const forms::DriveC& drive, std::string_view path, std::size_t
     out.state = FileState::Unreadable;
     out.message = file(path) + ", valore n. " + std::to_string(bad) + " (\"" + read.values[bad - 1].substr(0, 20) +
                   "\"): non è un numero valido" + kKept;
+    out.brief = file(path) + " ha un valore non valido (n. " + std::to_string(bad) + ").";
     return out;
   }
   out.state = FileState::Ok;

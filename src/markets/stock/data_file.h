@@ -20,6 +20,7 @@ enum class FileState { Ok, Missing, Unreadable };
 struct Loaded {
   FileState state = FileState::Missing;
   std::string message;  // for the window; empty when the file was good
+  std::string brief;    // the same in a few words, for a window short of room
 };
 
 // Reads count values and hands them to take, which answers the number (from

@@ -34,7 +34,8 @@ class EntryWindow final : public forms::Form {
  protected:
   void design(forms::Design& d) override {
     d.caption(spec_.caption).client(spec_.width, spec_.height).position(spec_.left, spec_.top).back(spec_.back);
-    d.pictureBox("Picture1").rect(spec_.pictureLeft, spec_.pictureTop, spec_.pictureWidth, 5415).picture(spec_.picture).noTabStop();
+    d.pictureBox("Picture1").rect(spec_.pictureLeft, spec_.pictureTop, spec_.pictureWidth, 5415)
+        .picture(spec_.picture).noTabStop();
     d.button("Command2").rect(spec_.buttonLeft, spec_.continueTop, 6375, 975).caption("CONTINUA")
         .font("MS Sans Serif", 18).onClickDo([this] { spec_.onContinue(*this); });
     d.button("Command3").rect(spec_.buttonLeft, spec_.backTop, 6375, 615).caption("Torna al menu iniziale")

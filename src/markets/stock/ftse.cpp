@@ -24,7 +24,7 @@ FtseTable emptyFtseTable() { return FtseTable(static_cast<std::size_t>(kPosition
 
 Loaded readFtse(const forms::DriveC& drive, FtseTable& into) {
   FtseTable scratch = emptyFtseTable();
-  const Loaded loaded = loadValues(drive, kFtseFile, kValues, [&](const std::vector<std::string>& values) -> std::size_t {
+  const auto take = [&](const std::vector<std::string>& values) -> std::size_t {
     for (std::size_t i = 0; i < kValues; ++i) {
       const auto d = i / kFields + 1;
       const int f = static_cast<int>(i % kFields) + 1;
@@ -41,7 +41,8 @@ Loaded readFtse(const forms::DriveC& drive, FtseTable& into) {
       scratch[d][static_cast<std::size_t>(f)] = v;
     }
     return 0;
-  });
+  };
+  const Loaded loaded = loadValues(drive, kFtseFile, kValues, take);
   into = loaded.state == FileState::Ok ? std::move(scratch) : emptyFtseTable();
   return loaded;
 }

@@ -88,7 +88,8 @@ class Form72 final : public forms::Form {
       d.label("Label37", s - 1).rect(left, 720, 975, 255).caption(kSlotHeadings[static_cast<std::size_t>(s - 1)])
           .back(kPanel).centred();
       for (int r = 1; r <= 4; ++r) {
-        d.label("Label" + std::to_string(4 * (s - 1) + r)).rect(left, kSlotTops[static_cast<std::size_t>(r - 1)], 975, 375)
+        d.label("Label" + std::to_string(4 * (s - 1) + r))
+            .rect(left, kSlotTops[static_cast<std::size_t>(r - 1)], 975, 375)
             .caption(kSlotCaptions[static_cast<std::size_t>(r - 1)]).back(kFace).border().centred().font(kFont, 9.75)
             .onClickDo([this, s, code = 5 - r] { selectSlot(s, code); });
       }
@@ -137,8 +138,7 @@ class Form72 final : public forms::Form {
     d.label("Label39", 5).rect(10680, 2880, 495, 255).caption("0").border().centred().font(kFont, 9.75);
 
     // A file that could not be used, or a press refused, says why here.
-    d.label("Label41").rect(240, 5100, 11295, 495).colours(kWhite, kMessageRed).border().centred()
-        .font(kFont, 9.75, true).hidden().onClickDo([this] { refusal.hide(); });
+    d.label("Label41").rect(240, 5100, 11295, 495).colours(kWhite, kMessageRed).border().centred().hidden().onClickDo([this] { refusal.hide(); });
 
     d.button("Command11").rect(240, 5640, 2415, 495).caption("Presentazione").font(kFont, 13.5)
         .onClickDo([this] { common::openOver(*this, "Form75"); });
@@ -207,7 +207,8 @@ class Form72 final : public forms::Form {
     table_ = std::move(fresh);
     fileState_ = FileState::Ok;
     const DayRecord& day = table_[static_cast<std::size_t>(*p)];
-    for (int k = 1; k <= kSlots; ++k) current()[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(day[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= kSlots; ++k)
+      current()[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(day[static_cast<std::size_t>(k)]);
     const Prices prices = pricesOf(day);
     Text1(0).setText(forms::formatInt(prices.open));
     Text1(1).setText(forms::formatInt(prices.high));
@@ -252,7 +253,8 @@ class Form72 final : public forms::Form {
       price[static_cast<std::size_t>(i)] = v.value;
     }
     const DayRecord day = dayRecord(current(), {price[0], price[1], price[2], price[3]}, p);
-    const std::string failed = saveValues(run().driveC(), kFtseFolder, kFtseFile, ftseLines(table_, p, day), fileState_);
+    const std::string failed =
+        saveValues(run().driveC(), kFtseFolder, kFtseFile, ftseLines(table_, p, day), fileState_);
     if (!failed.empty()) {
       refusal.show(failed);
       return;

@@ -66,7 +66,8 @@ class Form39 final : public forms::Form {
     const auto button = [&](const char* name, double left, double width, const char* caption) -> forms::ControlSpec& {
       return d.button(name).rect(left, 8160, width, 495).caption(caption).font("MS Sans Serif", 12);
     };
-    button("Command6", 120, 1695, "Torna al menu").onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
+    button("Command6", 120, 1695, "Torna al menu")
+        .onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
     button("Command4", 2280, 1815, "Zona calcoli").onClickDo([this] { common::openOver(*this, "Form40"); });
     button("Command5", 4560, 1815, "Correzione").onClickDo([this] { common::replaceUnloadingFirst(*this, "Form41"); });
     button("Command7", 6840, 1815, "Istruzioni").onClickDo([this] { instructions(); });
@@ -105,7 +106,8 @@ class Form39 final : public forms::Form {
   void paint() {
     const StockVars& v = vars();
     for (int c = 1; c <= kCells; ++c)
-      if (const auto colour = changeCodeColour(v.StockGrid[static_cast<std::size_t>(c)])) Text2(c).setBackColor(*colour);
+      if (const auto colour = changeCodeColour(v.StockGrid[static_cast<std::size_t>(c)]))
+        Text2(c).setBackColor(*colour);
   }
 
   void instructions() {

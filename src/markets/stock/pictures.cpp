@@ -67,7 +67,8 @@ void slot(Picture& p, double x, double y, const char* heading, int code) {
   const Colour face = 0x00C8D0D4, green = 0x0000C000, red = 0x000000FF;
   const bool on[5][4] = {{}, {false, false, true, true}, {false, false, true, false}, {false, true, false, false},
                          {true, true, false, false}};
-  p.elements.emplace_back(block({x, y, 80, 20}, {paragraph(heading, style(Family::Sans, 12, kInk, true), HAlign::Centre)}));
+  p.elements.emplace_back(
+      block({x, y, 80, 20}, {paragraph(heading, style(Family::Sans, 12, kInk, true), HAlign::Centre)}));
   for (int r = 0; r < 4; ++r) {
     const Box b{x, y + 24 + 28.0 * r + (r >= 2 ? 8 : 0), 80, 26};
     const Colour fill = on[code][r] ? (r < 2 ? green : red) : face;
@@ -78,15 +79,15 @@ void slot(Picture& p, double x, double y, const char* heading, int code) {
 
 const std::string kCopyQuendri =
     "Se non l'hai ancora fatto, copia la cartella Quendri dalla chiavetta USB sul disco C: il programma vi "
-    "legge e vi salva i suoi dati (per esempio C:\\Quendri).";
+    "legge e vi salva i suoi dati.";
 
 }  // namespace
 
 void addStockPictures(Catalogue& c) {
-  c.add(page({kStockReminderPicture, 601, 361, kOlive, "BORSA Valori",
+  c.add(page({kStockReminderPicture, 597, 357, kOlive, "BORSA Valori",
               {kCopyQuendri, "Fatto questo, premi \"CONTINUA\" per aprire la griglia dei tuoi titoli.",
                "I dati dei titoli restano nel file della cartella: ogni \"Aggiorna\" li salva."},
-              17, 340}));
+              21, 340}));
 
   Picture grid = page({kGridRulesPicture, 730, 524, kOlive, "BORSA VALORI - ISTRUZIONI",
                        {"Nella colonna gialla a sinistra puoi scrivere fino a 30 nomi di titoli: clicca su una casella "
@@ -97,7 +98,7 @@ void addStockPictures(Catalogue& c) {
                         "\"Aggiorna\" colora l'ultima colonna secondo i valori digitati, sposta le altre colonne di "
                         "un posto a sinistra e salva i dati.",
                         "\"Zona calcoli\" e \"Correzione\" hanno istruzioni proprie."},
-                       16, 400});
+                       19, 410});
   legend(grid, 30, 430, 670);
   c.add(std::move(grid));
 
@@ -110,14 +111,14 @@ void addStockPictures(Catalogue& c) {
                "a 4): quanti giorni. \"Passaggi\": quante volte il titolo passa da un rialzo a un ribasso o "
                "viceversa. \"Positivi consecutivi\" e \"negativi consecutivi\": la serie più lunga. \"Differenza\": "
                "i giorni da 5 in su meno i giorni in ribasso."},
-              15, 500}));
+              18, 505}));
 
   c.add(page({kCorrectionRulesPicture, 732, 530, kDarkRed, "CORREZIONE",
               {"Dopo un \"Aggiorna\" sbagliato puoi correggere qui ogni valore e ogni nome.",
                "Spostati sulla casella con il valore sbagliato, cancellalo e digita quello giusto.",
                "Quando hai finito premi \"Fatto\": i dati vengono salvati e la griglia colorata mostra subito la "
                "correzione."},
-              18, 500}));
+              23, 510}));
 
   c.add(page({kStrategiesPicture, 719, 525, kOlive, "CONSIGLI PRATICI",
               {"Aggiorna la griglia ogni giorno dopo la chiusura: bastano pochi minuti e la storia dei titoli "
@@ -127,17 +128,17 @@ void addStockPictures(Catalogue& c) {
                "Confronta la classifica degli ultimi 5 o 10 giorni con quella di tutti i 35: un titolo che sale "
                "nella classifica breve può cambiare tendenza.",
                "Le classifiche sono un aiuto alla lettura della griglia, non una previsione sicura."},
-              16, 505}));
+              19, 505}));
 
-  c.add(page({kGuessRulesPicture, 921, 321, kNavy, "Come si gioca a \"Indovina\"",
+  c.add(page({kGuessRulesPicture, 917, 317, kNavy, "Come si gioca a \"Indovina\"",
               {"Una figura compare per pochi istanti: il conto alla rovescia è in decimi di secondo.",
                "Indovina che cosa rappresenta prima che il tempo finisca. La partita dura 15 turni e ogni risposta "
                "giusta vale un punto."},
-              18, 300}));
+              23, 300}));
 
-  c.add(page({kFtseReminderPicture, 610, 370, kNavy, "FTSE Mib",
-              {kCopyQuendri, "Il diario si trova nel file C:\\Quendri\\Ftse.dat. Fatto questo, premi \"CONTINUA\"."},
-              17, 350}));
+  c.add(page({kFtseReminderPicture, 606, 366, kNavy, "FTSE Mib",
+              {kCopyQuendri, "Il diario è il file Ftse.dat della cartella Quendri. Fatto questo, premi \"CONTINUA\"."},
+              21, 350}));
 
   Picture study = page({kFtseStudyPicture, 1070, 729, kNavy, "ZONA STUDIO - ESEMPIO",
                         {"A fine giornata guarda il grafico orario del FTSE Mib. Per ogni fascia oraria clicca la "
@@ -147,19 +148,20 @@ void addStockPictures(Catalogue& c) {
                          "basso e chiusura, poi premi \"SALVA\". Il giorno viene memorizzato e lo schermo si "
                          "svuota.",
                          "Nell'esempio: dalle 9 alle 10 l'indice sale di oltre 50 punti, dalle 10 alle 11 di meno "
-                         "di 50, dalle 11 alle 12 scende di meno di 50; il giorno dopo apre a 20000, tocca 20450 e "
-                         "19900 e chiude a 20300."},
-                        17, 420});
-  slot(study, 60, 450, "9 - 10", 4);
-  slot(study, 160, 450, "10 - 11", 3);
-  slot(study, 260, 450, "11 - 12", 2);
-  slot(study, 360, 450, "12- 13", 1);
+                         "di 50, dalle 11 alle 12 scende di meno di 50, dalle 12 alle 13 di oltre 50; il giorno "
+                         "dopo apre a 20000, tocca 20450 e 19900 e chiude a 20300."},
+                        21, 400});
+  slot(study, 60, 430, "9 - 10", 4);
+  slot(study, 160, 430, "10 - 11", 3);
+  slot(study, 260, 430, "11 - 12", 2);
+  slot(study, 360, 430, "12- 13", 1);
   const char* prices[][2] = {{"apertura", "20000"}, {"+ alto", "20450"}, {"+ basso", "19900"}, {"chiusura", "20300"}};
   for (int i = 0; i < 4; ++i) {
-    const double y = 480 + 34.0 * i;
+    const double y = 460 + 34.0 * i;
     study.elements.emplace_back(block({560, y, 100, 26}, {paragraph(prices[i][0], style(Family::Sans, 14, kInk))}));
     study.elements.emplace_back(rect({670, y, 90, 26}, solid(kPage), Stroke{kInk, 1}));
-    study.elements.emplace_back(block({670, y, 90, 26}, {paragraph(prices[i][1], style(Family::Sans, 14, kInk), HAlign::Centre)}));
+    study.elements.emplace_back(
+        block({670, y, 90, 26}, {paragraph(prices[i][1], style(Family::Sans, 14, kInk), HAlign::Centre)}));
   }
   c.add(std::move(study));
 
@@ -170,7 +172,7 @@ void addStockPictures(Catalogue& c) {
                "previsioni cercano nel diario i giorni con le fasce più simili a quelle di oggi e mostrano che cosa "
                "è successo il giorno dopo.",
                "\"Correzione\" riporta sullo schermo un giorno memorizzato; \"Menu iniziale\" torna al menu."},
-              16, 400}));
+              19, 405}));
 
   c.add(page({kFtseForecastPicture, 838, 491, kNavy, "ZONA PREVISIONE",
               {"\"PREVISIONE Totale\" conta le fasce uguali fra oggi e ogni giorno memorizzato; \"PREVISIONE "
@@ -180,12 +182,12 @@ void addStockPictures(Catalogue& c) {
                "La colonna \"ultimo\" mostra il giorno più recente con il punteggio migliore: di quanto è salito e "
                "sceso rispetto all'apertura e la differenza fra apertura e chiusura. La colonna \"media\" mostra la "
                "media di tutti i giorni con quel punteggio, e sopra il loro numero."},
-              16, 470}));
+              18, 475}));
 
-  c.add(page({kFtseCorrectionPicture, 497, 255, kNavy, "CORREGGERE UN GIORNO",
+  c.add(page({kFtseCorrectionPicture, 494, 253, kNavy, "CORREGGERE UN GIORNO",
               {"Scrivi nella casella il numero del giorno e premi il tasto accanto: il giorno torna sullo schermo.",
                "Cambia le caselle e i prezzi sbagliati, poi premi \"SALVA\"."},
-              14, 240}));
+              18, 240}));
 }
 
 }  // namespace markets::stock

@@ -56,7 +56,8 @@ std::int32_t scoreOf(const Grid& g, int s, Ranking r, int first, int last, int c
 Scores scoreStocks(const Grid& grid, Ranking ranking, int first, int last, int chosen) {
   Scores scores{};
   last = std::min(last, kDays);
-  for (int s = 1; s <= kStocks; ++s) scores[static_cast<std::size_t>(s)] = scoreOf(grid, s, ranking, first, last, chosen);
+  for (int s = 1; s <= kStocks; ++s)
+    scores[static_cast<std::size_t>(s)] = scoreOf(grid, s, ranking, first, last, chosen);
   return scores;
 }
 

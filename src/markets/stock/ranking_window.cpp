@@ -69,9 +69,11 @@ class Form40 final : public forms::Form {
         .font(kFont, 12);
     {
       auto in = d.inside("Frame1");
-      d.label("Label1", 0).rect(240, 600, 1215, 495).caption("dal n.").colours(kWhite, kBlack).centred().font(kFont, 12);
+      d.label("Label1", 0).rect(240, 600, 1215, 495).caption("dal n.").colours(kWhite, kBlack).centred()
+          .font(kFont, 12);
       d.textBox("Text2", 0).rect(1440, 480, 735, 495).text("1").centred().font(kFont, 13.5);
-      d.label("Label1", 1).rect(3000, 600, 1215, 495).caption("al n.").colours(kWhite, kBlack).centred().font(kFont, 12);
+      d.label("Label1", 1).rect(3000, 600, 1215, 495).caption("al n.").colours(kWhite, kBlack).centred()
+          .font(kFont, 12);
       d.textBox("Text2", 1).rect(4200, 480, 735, 495).text("35").centred().font(kFont, 13.5);
     }
 

@@ -265,15 +265,13 @@ class Form58 final : public forms::Form {
 
     clearPlays();
     run().reseedFromClock();
-    std::int16_t& count = common::modulo1(run()).CloverCount;
-    count = 0;
     const Positions positions = turnPositions(run().random(), difficulty);
     for (int k = 0; k < kPositions; ++k) {
-      const bool clover = positions[at(k)];
-      Image1(k).setVisible(clover);
-      Image2(k).setVisible(!clover);
-      if (clover) ++count;
+      Image1(k).setVisible(positions[at(k)]);
+      Image2(k).setVisible(!positions[at(k)]);
     }
+    std::int16_t& count = common::modulo1(run()).CloverCount;
+    count = static_cast<std::int16_t>(clovers(positions));
     if (!gatePasses(count, needed)) return;
     showPlays(drawPlays(run().random(), [this] { run().reseedFromClock(); }));
   }

@@ -99,6 +99,27 @@ struct WinForLife63 : ::testing::Test {
   forms::Colour panel(int i) { return f->control("Shape1", i).backColor(); }
 };
 
+TEST_F(WinForLife63, ThePanelsLieBeneathEveryControlPlacedOnThem) {
+  const auto& all = f->controls();
+  int covered = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const forms::Control& shape = *all[i];
+    if (shape.kind() != forms::Kind::Shape) continue;
+    for (std::size_t j = 0; j < all.size(); ++j) {
+      const forms::Control& c = *all[j];
+      if (c.kind() == forms::Kind::Shape) continue;
+      const bool on = c.left() >= shape.left() && c.top() >= shape.top() &&
+                      c.left() + c.width() <= shape.left() + shape.width() &&
+                      c.top() + c.height() <= shape.top() + shape.height();
+      if (!on) continue;
+      ++covered;
+      EXPECT_LT(i, j) << c.name() << c.index().value_or(-1) << " under " << shape.name()
+                      << shape.index().value_or(-1);
+    }
+  }
+  EXPECT_GT(covered, 100);  // the rows, the results, the chart
+}
+
 TEST_F(WinForLife63, DesignLimitsTakeTheFirstSetWithoutARepeatSorted) {
   std::vector<float> draws(10, 0.0f);  // ten ones: a repeat, refused uncounted
   for (int n : {20, 3, 7, 1, 15, 9, 11, 13, 5, 17}) draws.push_back((static_cast<float>(n) - 0.5f) / 20);

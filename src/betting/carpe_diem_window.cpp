@@ -129,7 +129,7 @@ class Form58 final : public forms::Form {
     auto in = d.inside(f.name);
     fixed(d.label("Label1", 0).rect(120, 360, 375, 255).caption("C.1"), f, 9.75);
     fixed(d.label("Label1", 13).rect(120, 840, 375, 255).caption("C.2"), f, 9.75);
-    fixed(d.label("Label1", 14).rect(3600, 240, 735, 495).caption("Super Star"), f, 9.75).centred();
+    fixed(d.label("Label1", 14).rect(3600, 240, 735, 495).caption("Super Star"), f, 9.75);
     for (int i = 1; i <= 12; ++i) {
       const int place = i <= 6 ? i - 1 : i - 7;
       whiteCell(d.label("Label1", i).rect(480 + 480 * place, i <= 6 ? 240 : 720, 375, 375), 12, false);

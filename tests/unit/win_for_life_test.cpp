@@ -226,8 +226,10 @@ TEST_F(WinForLife63, AWeightThatCannotBeReadRefusesStartBeforeAnyBoxIsClamped) {
   for (const char* bad : {"12,5", "molte", ""}) {
     p.type("Form63", "Text2", 20, bad);
     start();
-    EXPECT_TRUE(f->control("Label8").visible()) << bad;
-    EXPECT_EQ(f->control("Label8").caption(), "Palline del numero 20: scrivi un numero intero da 0 a 500.");
+    // Said in the chart itself, not beside the generator.
+    EXPECT_TRUE(f->control("Label9").visible()) << bad;
+    EXPECT_FALSE(f->control("Label8").visible()) << bad;
+    EXPECT_EQ(f->control("Label9").caption(), "Palline del numero 20: scrivi un numero intero da 0 a 500.");
     EXPECT_EQ(f->control("Text2", 2).text(), "750");
     EXPECT_EQ(f->control("Label7", 1).caption(), bar1);
   }

@@ -33,6 +33,9 @@ inline forms::Control& controlOf(forms::Form& f, const ControlName& c) {
   return c.index ? f.control(c.name, *c.index) : f.control(c.name);
 }
 
+// Whether the last of a benchmark's presses ended as it should.
+using PressDone = bool (*)(forms::Form& f, const FullBudget& b);
+
 inline bool budgetSpent(forms::Form& f, const FullBudget& b) {
   const forms::Control& c = controlOf(f, b.spent);
   return b.count ? c.caption() == b.count : c.visible();

@@ -27,7 +27,6 @@ constexpr forms::Colour kDarkGreen = 0x00004000;
 constexpr forms::Colour kWhite = 0x00FFFFFF;
 constexpr forms::Colour kBlack = 0x00000000;
 constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kFace = forms::sys::ButtonFace;
 constexpr forms::Colour kText = forms::sys::ButtonText;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -37,12 +36,15 @@ struct FrameLook {
   const char* caption;
   double left, top, width, height;
   forms::Colour back, fore;
+  // TOTOCALCIO's caption is as wide as its narrow frame; the face that
+  // stands for MS Sans Serif here is wider, so it takes the narrow cut.
+  const char* face = "MS Sans Serif";
 };
 constexpr std::array<FrameLook, 7> kFrames = {{
     {"Frame1", "SUPERENALOTTO", 360, 3000, 4455, 1215, 0x00FFC0C0, kText},
     {"Frame6", "CORSA TRIS", 360, 4560, 4455, 1815, 0x0000C000, kBlack},
     {"Frame7", "WIN FOR LIFE", 360, 6720, 4455, 855, 0x000080FF, kText},
-    {"Frame2", "TOTOCALCIO", 5160, 3000, 1215, 5775, 0x00FF0000, kWhite},
+    {"Frame2", "TOTOCALCIO", 5160, 3000, 1215, 5775, 0x00FF0000, kWhite, "Arial Narrow"},
     {"Frame3", "TOTOGOL", 6720, 3000, 1455, 3375, 0x00008000, kWhite},
     {"Frame4", "TOTIP", 8520, 2880, 1215, 5895, 0x00FF00FF, kBlack},
     {"Frame5", "LOTTO", 10080, 3000, 3375, 5775, 0x00000080, kWhite},
@@ -91,7 +93,7 @@ class Form58 final : public forms::Form {
 
     for (const FrameLook& f : kFrames)
       d.frame(f.name).rect(f.left, f.top, f.width, f.height).caption(f.caption).colours(f.fore, f.back)
-          .font("MS Sans Serif", 8.25);
+          .font(f.face, 8.25);
     superenalotto(d);
     corsaTris(d);
     winForLife(d);
@@ -127,7 +129,7 @@ class Form58 final : public forms::Form {
     auto in = d.inside(f.name);
     fixed(d.label("Label1", 0).rect(120, 360, 375, 255).caption("C.1"), f, 9.75);
     fixed(d.label("Label1", 13).rect(120, 840, 375, 255).caption("C.2"), f, 9.75);
-    fixed(d.label("Label1", 14).rect(3600, 240, 735, 495).caption("Super Star"), f, 9.75).centred();
+    fixed(d.label("Label1", 14).rect(3600, 240, 735, 495).caption("Super Star"), f, 9.75);
     for (int i = 1; i <= 12; ++i) {
       const int place = i <= 6 ? i - 1 : i - 7;
       whiteCell(d.label("Label1", i).rect(480 + 480 * place, i <= 6 ? 240 : 720, 375, 375), 12, false);
@@ -263,15 +265,13 @@ class Form58 final : public forms::Form {
 
     clearPlays();
     run().reseedFromClock();
-    std::int16_t& count = common::modulo1(run()).CloverCount;
-    count = 0;
     const Positions positions = turnPositions(run().random(), difficulty);
     for (int k = 0; k < kPositions; ++k) {
-      const bool clover = positions[at(k)];
-      Image1(k).setVisible(clover);
-      Image2(k).setVisible(!clover);
-      if (clover) ++count;
+      Image1(k).setVisible(positions[at(k)]);
+      Image2(k).setVisible(!positions[at(k)]);
     }
+    std::int16_t& count = common::modulo1(run()).CloverCount;
+    count = static_cast<std::int16_t>(clovers(positions));
     if (!gatePasses(count, needed)) return;
     showPlays(drawPlays(run().random(), [this] { run().reseedFromClock(); }));
   }

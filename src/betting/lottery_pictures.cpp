@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "betting/pictures.h"
+#include "betting/rules_page.h"
 #include "pictures/build.h"
 
 namespace betting {
@@ -13,41 +14,20 @@ namespace betting {
 namespace {
 
 using namespace ::pictures;
+using namespace page;
 
-constexpr Colour kInk = 0x00202020;
-constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kLottoRed = 0x000000C0;
 constexpr Colour kSuperBlue = 0x00C04040;
 constexpr Colour kTrisGreen = 0x00008000;
 constexpr Colour kCarpeGreen = 0x00004000;
 constexpr Colour kWinOrange = 0x000060E0;
 
-TextStyle body(double size) { return style(Family::Sans, size, kInk); }
-TextStyle strong(double size, Colour colour = kInk) { return style(Family::Sans, size, colour, true); }
-
-void heading(Picture& p, const std::string& text, Colour colour) {
-  p.elements.emplace_back(block({20, 10, p.width - 40.0, 34},
-                                {paragraph(text, style(Family::Heavy, 22, colour, true), HAlign::Centre)}));
-  p.elements.emplace_back(Line{{20, 48}, {p.width - 20.0, 48}, {colour, 2}});
-}
-
-void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, body(size), HAlign::Left, out.empty() ? 0 : 8));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
-}
-
-void cell(Picture& p, Box box, const std::string& s, Colour fill, Colour ink = kInk) {
-  p.elements.emplace_back(rect(box, solid(fill), Stroke{kInk, 1}));
-  p.elements.emplace_back(block(box, {paragraph(s, strong(12, ink), HAlign::Centre)}));
-}
-
 // A row of boxes as a window shows them: a name, then min. and max.
 void limitRow(Picture& p, double x, double y, const std::string& name, const std::string& min, const std::string& max,
               Colour colour) {
-  cell(p, {x, y, 60, 20}, name, colour, kWhite);
-  cell(p, {x + 66, y, 30, 20}, min, kWhite);
-  cell(p, {x + 102, y, 30, 20}, max, kWhite);
+  cell(p, {x, y, 60, 20}, name, colour, strong(12, kWhite));
+  cell(p, {x + 66, y, 30, 20}, min, kWhite, strong(12));
+  cell(p, {x + 102, y, 30, 20}, max, kWhite, strong(12));
 }
 
 Picture lottoDecades() {
@@ -80,7 +60,7 @@ Picture lottoPresence() {
   Picture p = blank(pictures::kLottoPresence, 740, 460, kWhite);
   heading(p, "LOTTO - PRESENZA 16 NUMERI", kLottoRed);
   const char* boxes[] = {"17", "45", "82", "3", "0", "0"};
-  for (int i = 0; i < 6; ++i) cell(p, {20 + 46.0 * (i % 2), 60 + 28.0 * (i / 2), 40, 22}, boxes[i], kWhite);
+  for (int i = 0; i < 6; ++i) cell(p, {20 + 46.0 * (i % 2), 60 + 28.0 * (i / 2), 40, 22}, boxes[i], kWhite, strong(12));
   limitRow(p, 20, 150, "presenza", "1", "2", kLottoRed);
   text(p, {170, 58, 550, 180},
        {"Scrivi fino a sedici numeri diversi nelle caselle di \"Presenza numeri\", per esempio i numeri più "
@@ -166,8 +146,8 @@ Picture tris() {
   heading(p, "TRIS - LA CORSA DEI CAVALLI", kTrisGreen);
   for (int h = 0; h < 10; ++h) {
     const double y = 64 + 22.0 * h;
-    cell(p, {20, y, 30, 18}, std::to_string(h + 1), kTrisGreen, kWhite);
-    cell(p, {56, y, 44, 18}, h == 3 ? "0" : "100", kWhite);
+    cell(p, {20, y, 30, 18}, std::to_string(h + 1), kTrisGreen, strong(12, kWhite));
+    cell(p, {56, y, 44, 18}, h == 3 ? "0" : "100", kWhite, strong(12));
   }
   text(p, {120, 60, 590, 450},
        {"Venti cavalli numerati corrono una corsa simulata. Accanto al numero di ogni cavallo c'è la sua energia: "

@@ -34,6 +34,22 @@ std::string str(int i) { return std::to_string(i); }
 // The caption boxes beside the cadences run from Text2(17) for 0 down to
 // Text2(9) for 8; 9 has Text2(18).
 int cadenceCaptionBox(int c) { return c == 9 ? 18 : 17 - c; }
+// The two columns of Frame1: decades, then cadences.
+struct DecadesColumn {
+  int frame;
+  const char* caption;
+  double top, height;
+  int minHeading, maxHeading;
+  const char* minBox;
+  const char* maxBox;
+  int rows;
+  int (*captionBox)(int row);
+};
+constexpr std::array<DecadesColumn, 2> kDecadesColumns = {{
+    {0, "Quantità decine", 480, 2895, 0, 1, "Text1", "Text3", kDecades, [](int d) { return d; }},
+    {1, "Quantità cadenze", 3600, 3135, 3, 2, "Text10", "Text11", kCadences, cadenceCaptionBox},
+}};
+
 // The divisor caption boxes have no element 9.
 int divisorCaptionBox(int row) { return row <= 8 ? row : row + 1; }
 
@@ -49,29 +65,16 @@ class Form7 final : public forms::Form {
     frame(d.frame("Frame1").rect(120, 120, 1815, 7335).caption("Decine - Cadenze"));
     {
       auto in = d.inside("Frame1");
-      frame(d.frame("Frame2", 0).rect(120, 480, 1575, 2895).caption("Quantità decine"));
-      {
-        auto in2 = d.inside("Frame2", 0);
-        heading(d.label("Label1", 0).rect(600, 240, 375, 255).caption("min."));
-        heading(d.label("Label1", 1).rect(1080, 240, 375, 255).caption("max"));
-        for (int k = 0; k < kDecades; ++k) {
+      for (const DecadesColumn& col : kDecadesColumns) {
+        frame(d.frame("Frame2", col.frame).rect(120, col.top, 1575, col.height).caption(col.caption));
+        auto in2 = d.inside("Frame2", col.frame);
+        heading(d.label("Label1", col.minHeading).rect(600, 240, 375, 255).caption("min."));
+        heading(d.label("Label1", col.maxHeading).rect(1080, 240, 375, 255).caption("max"));
+        for (int k = 0; k < col.rows; ++k) {
           const double top = 480 + 240 * k;
-          captionBox(d.textBox("Text2", k).rect(120, top, 375, 285).text(str(k)).font(defaultFont));
-          d.textBox("Text1", k).rect(600, top, 375, 285).text("0").centred().font(defaultFont);
-          d.textBox("Text3", k).rect(1080, top, 375, 285).text("5").centred().font(defaultFont);
-        }
-      }
-      frame(d.frame("Frame2", 1).rect(120, 3600, 1575, 3135).caption("Quantità cadenze"));
-      {
-        auto in2 = d.inside("Frame2", 1);
-        heading(d.label("Label1", 3).rect(600, 240, 375, 255).caption("min."));
-        heading(d.label("Label1", 2).rect(1080, 240, 375, 255).caption("max"));
-        for (int c = 0; c < kCadences; ++c) {
-          const double top = 480 + 240 * c;
-          captionBox(d.textBox("Text2", cadenceCaptionBox(c)).rect(120, top, 375, 285).text(str(c))
-                         .font(defaultFont));
-          d.textBox("Text10", c).rect(600, top, 375, 285).text("0").centred().font(defaultFont);
-          d.textBox("Text11", c).rect(1080, top, 375, 285).text("5").centred().font(defaultFont);
+          captionBox(d.textBox("Text2", col.captionBox(k)).rect(120, top, 375, 285).text(str(k)).font(defaultFont));
+          d.textBox(col.minBox, k).rect(600, top, 375, 285).text("0").centred().font(defaultFont);
+          d.textBox(col.maxBox, k).rect(1080, top, 375, 285).text("5").centred().font(defaultFont);
         }
       }
       d.button("Command1", 0).rect(120, 6960, 1575, 255).caption("Istruzioni")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "betting/totip.h"
+#include "betting/rules_page.h"
 #include "pictures/build.h"
 
 namespace betting {
@@ -15,9 +16,8 @@ namespace betting {
 namespace {
 
 using namespace ::pictures;
+using namespace page;
 
-constexpr Colour kInk = 0x00202020;
-constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kGrey = 0x00E0E0E0;
 constexpr Colour kGreen = 0x0000C000;
 constexpr Colour kRed = 0x000000FF;
@@ -25,35 +25,6 @@ constexpr Colour kPink = 0x00C080FF;
 constexpr Colour kTotocalcioBlue = 0x00C00000;
 constexpr Colour kTotogolGreen = 0x00008000;
 constexpr Colour kTotipMagenta = 0x00A000A0;
-
-// Dark text on the page, plain or bold.
-TextStyle body(double size, Colour colour = kInk) { return style(Family::Sans, size, colour); }
-TextStyle strong(double size, Colour colour = kInk) { return style(Family::Sans, size, colour, true); }
-
-void heading(Picture& p, const std::string& text, Colour colour) {
-  const double width = p.width;
-  p.elements.emplace_back(block({20, 12, width - 40, 34},
-                                {paragraph(text, style(Family::Heavy, 24, colour, true), HAlign::Centre)},
-                                VAlign::Top));
-  p.elements.emplace_back(Line{{20, 50}, {width - 20, 50}, {colour, 2}});
-}
-
-// Paragraphs of body text, a little space between them.
-void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, body(size), HAlign::Left, out.empty() ? 0 : 8));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
-}
-
-void caption(Picture& p, Box box, const std::string& s, const TextStyle& look, HAlign align = HAlign::Centre) {
-  p.elements.emplace_back(block(box, {paragraph(s, look, align)}));
-}
-
-// A bordered cell or box with its caption.
-void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& look) {
-  p.elements.emplace_back(rect(box, solid(fill), Stroke{kInk, 1}));
-  caption(p, box, s, look);
-}
 
 // How a tool draws its filter columns: its signs, the character that marks
 // each one in a column's marks, and the colours and widths of its window.

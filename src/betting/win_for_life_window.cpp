@@ -88,7 +88,7 @@ class Form63 final : public forms::Form {
     d.label("Label6").rect(3480, 3840, 2895, 735)
         .caption("Nessun filtro ha scartato più combinazioni degli altri: allarga i limiti di più gruppi.")
         .colours(kWhite, kRed).centred().font(bold).hidden();
-    // Why a press was refused, for either half of the window.
+    // Why a press of the generator was refused.
     d.label("Label8").rect(3480, 4680, 2895, 735).colours(kWhite, kRed).centred().font(bold).hidden();
 
     chart(d);
@@ -111,6 +111,10 @@ class Form63 final : public forms::Form {
         .onClickDo([this] { simulateWeightedDraws(); });
     d.button("Command4").rect(11880, 5640, 1815, 375).caption("Istruzioni").font("MS Sans Serif", 12)
         .onClickDo([this] { common::openOver(*this, "Form64"); });
+    // Why a START was refused: in the chart, right of where the bars of an
+    // even bag end, over them while it shows.
+    d.label("Label9").rect(10920, 4440, 2775, 855).colours(kWhite, kRed).centred()
+        .font("MS Sans Serif", 9.75, true).hidden();
   }
 
   bool readLimits(Limits& l) {
@@ -158,12 +162,12 @@ class Form63 final : public forms::Form {
   }
 
   void simulateWeightedDraws() {
-    refusal.hide();
+    chartRefusal.hide();
     std::array<std::string, kRange + 1> clamped;
     for (int i = 1; i <= kRange; ++i) {
       const auto c = clampedWeight(Text2(i).text());
       if (!c) {
-        refusal.show("Palline del numero " + std::to_string(i) + ": scrivi un numero intero da 0 a 500.");
+        chartRefusal.show("Palline del numero " + std::to_string(i) + ": scrivi un numero intero da 0 a 500.");
         return;
       }
       clamped[at(i)] = *c;
@@ -201,6 +205,7 @@ class Form63 final : public forms::Form {
   forms::ArrayRef Label7{*this, "Label7"};
   forms::ArrayRef Shape1{*this, "Shape1"};
   common::Refusal refusal{*this, "Label8"};
+  common::Refusal chartRefusal{*this, "Label9"};
 };
 
 }  // namespace

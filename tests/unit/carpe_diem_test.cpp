@@ -118,7 +118,9 @@ TEST(CarpeDiem, ForcedDrawsFillThePlacesInOrderAndTheTotipPairsAreDrawnAgainAllF
 void expectDistinctIn(std::span<const int> set, int range, bool ascending, const char* what) {
   EXPECT_TRUE(common::allDiffer(set)) << what;
   for (int n : set) EXPECT_TRUE(n >= 1 && n <= range) << what << " " << n;
-  if (ascending) EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << what;
+  if (ascending) {
+    EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << what;
+  }
 }
 
 TEST(CarpeDiem, EveryPlayKeepsItsRangeItsDifferencesAndItsOrder) {
@@ -195,7 +197,9 @@ TEST_F(CarpeDiem58, TheDifficultyAndTheCloversNeededDecideWhetherThePlaysShow) {
     p.type("Form58", "Text1", c.d);
     p.type("Form58", "Text2", c.t);
     press();
-    if (c.clovers >= 0) EXPECT_EQ(clovers(), c.clovers) << c.d << " " << c.t;
+    if (c.clovers >= 0) {
+      EXPECT_EQ(clovers(), c.clovers) << c.d << " " << c.t;
+    }
     EXPECT_EQ(p.vars().CloverCount, clovers()) << c.d << " " << c.t;
     EXPECT_EQ(!blank(), c.plays) << c.d << " " << c.t;
     EXPECT_FALSE(f->control("Label9").visible());

@@ -115,7 +115,9 @@ TEST_F(Lotto7, ImpossibleLimitsSpendFiftyThousandPlaysAndEmptyTheResult) {
     EXPECT_FLOAT_EQ(static_cast<float>(g.control("Label2").height()), static_cast<float>(285 + 0.1008 * 50001));
     const std::vector<std::string> got = {g.control("Label157", 0).caption(), g.control("Label155", 1).caption(),
                                           g.control("Label153", 2).caption(), g.control("Label153", 1).caption()};
-    if (!c.counters.empty()) EXPECT_EQ(got, c.counters);
+    if (!c.counters.empty()) {
+      EXPECT_EQ(got, c.counters);
+    }
     long long sum = 0;
     for (const auto& s : got) sum += std::stoll(s);
     EXPECT_EQ(sum, 50000);

@@ -99,6 +99,27 @@ struct WinForLife63 : ::testing::Test {
   forms::Colour panel(int i) { return f->control("Shape1", i).backColor(); }
 };
 
+TEST_F(WinForLife63, ThePanelsLieBeneathEveryControlPlacedOnThem) {
+  const auto& all = f->controls();
+  int covered = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const forms::Control& shape = *all[i];
+    if (shape.kind() != forms::Kind::Shape) continue;
+    for (std::size_t j = 0; j < all.size(); ++j) {
+      const forms::Control& c = *all[j];
+      if (c.kind() == forms::Kind::Shape) continue;
+      const bool on = c.left() >= shape.left() && c.top() >= shape.top() &&
+                      c.left() + c.width() <= shape.left() + shape.width() &&
+                      c.top() + c.height() <= shape.top() + shape.height();
+      if (!on) continue;
+      ++covered;
+      EXPECT_LT(i, j) << c.name() << c.index().value_or(-1) << " under " << shape.name()
+                      << shape.index().value_or(-1);
+    }
+  }
+  EXPECT_GT(covered, 100);  // the rows, the results, the chart
+}
+
 TEST_F(WinForLife63, DesignLimitsTakeTheFirstSetWithoutARepeatSorted) {
   std::vector<float> draws(10, 0.0f);  // ten ones: a repeat, refused uncounted
   for (int n : {20, 3, 7, 1, 15, 9, 11, 13, 5, 17}) draws.push_back((static_cast<float>(n) - 0.5f) / 20);
@@ -205,8 +226,10 @@ TEST_F(WinForLife63, AWeightThatCannotBeReadRefusesStartBeforeAnyBoxIsClamped) {
   for (const char* bad : {"12,5", "molte", ""}) {
     p.type("Form63", "Text2", 20, bad);
     start();
-    EXPECT_TRUE(f->control("Label8").visible()) << bad;
-    EXPECT_EQ(f->control("Label8").caption(), "Palline del numero 20: scrivi un numero intero da 0 a 500.");
+    // Said in the chart itself, not beside the generator.
+    EXPECT_TRUE(f->control("Label9").visible()) << bad;
+    EXPECT_FALSE(f->control("Label8").visible()) << bad;
+    EXPECT_EQ(f->control("Label9").caption(), "Palline del numero 20: scrivi un numero intero da 0 a 500.");
     EXPECT_EQ(f->control("Text2", 2).text(), "750");
     EXPECT_EQ(f->control("Label7", 1).caption(), bar1);
   }

@@ -18,6 +18,11 @@ void Refusal::notAWholeNumber(const std::string& name) { show(name + ": scrivi u
 
 bool Refusal::readWhole(const forms::Control& box, std::int16_t& value, const std::string& name) {
   const auto v = forms::parseInt16(box.text());
+  if (v.error == forms::NumberError::OutOfRange) {
+    // A whole number all the same: say what the box holds.
+    show(name + ": scrivi un numero intero da -32768 a 32767.");
+    return false;
+  }
   if (!v) {
     notAWholeNumber(name);
     return false;

@@ -30,7 +30,8 @@ class Refusal {
   void notAWholeNumber(const std::string& name);
 
   // The box's text as a whole 16-bit number into value; otherwise value is
-  // left alone, notAWholeNumber(name) is shown, and the answer is false.
+  // left alone, notAWholeNumber(name) is shown (or, for a whole number past
+  // 16 bits, the range the box holds), and the answer is false.
   bool readWhole(const forms::Control& box, std::int16_t& value, const std::string& name);
 
  private:

@@ -146,7 +146,8 @@ TEST_F(Lotto7, ABoxThatIsNoWholeNumberRefusesThePressAndChangesNothing) {
   };
   const char* messages[] = {
       "Decina 0, min.: scrivi un numero intero.",        "Cadenza 9, max: scrivi un numero intero.",
-      "Presenza numeri, casella 16: scrivi un numero intero.", "Presenza numeri, max: scrivi un numero intero.",
+      "Presenza numeri, casella 16: scrivi un numero intero da -32768 a 32767.",
+      "Presenza numeri, max: scrivi un numero intero.",
       "Gruppo 9, max: scrivi un numero intero.",         "Gruppo 9, numero 5: scrivi un numero intero.",
   };
   int i = 0;

@@ -49,6 +49,7 @@ TEST(Refusal, ABoxIsReadAsAWholeSixteenBitNumberOrNamedAndLeftUnread) {
   const std::pair<const char*, bool> cases[] = {
       {"12", true}, {" -32768 ", true}, {"32768", false}, {"7,5", false}, {"1.5", false}, {"", false}, {"tre", false}};
   for (const auto& [text, readable] : cases) {
+    const bool tooLarge = std::string(text) == "32768";
     NoticeWindow w;
     w.c("Text1").setText(text);
     std::int16_t value = 99;
@@ -59,7 +60,9 @@ TEST(Refusal, ABoxIsReadAsAWholeSixteenBitNumberOrNamedAndLeftUnread) {
       EXPECT_EQ(w.c("Label2").caption(), "old");
     } else {
       EXPECT_EQ(value, 99) << text;
-      EXPECT_EQ(w.c("Label2").caption(), "Segni X, massimo: scrivi un numero intero.");
+      // A whole number past 16 bits is told the range, not to write a whole number.
+      EXPECT_EQ(w.c("Label2").caption(), tooLarge ? "Segni X, massimo: scrivi un numero intero da -32768 a 32767."
+                                                  : "Segni X, massimo: scrivi un numero intero.");
     }
   }
 }

@@ -236,8 +236,8 @@ TEST_F(Totip5, AnUnreadableLimitRefusesThePressAndSaysWhichBox) {
   press();
   const std::string first = result(1);
   const std::pair<std::pair<const char*, int>, const char*> cases[] = {
-      {{"Text1", 4}, "Massimo di 1 X: scrivi un numero intero."},
-      {{"Text1", 17}, "Minimo di 2 2: scrivi un numero intero."},
+      {{"Text1", 4}, "Massimo di 1 X: scrivi un numero intero da -32768 a 32767."},
+      {{"Text1", 17}, "Minimo di 2 2: scrivi un numero intero da -32768 a 32767."},
       {{"Text3", -1}, "RISULTATO, Massimo: scrivi un numero intero."},
   };
   for (const auto& [box, message] : cases) {

@@ -327,3 +327,75 @@ TEST_F(Roulette, TheFullRecordRefusesEveryKeyAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Placed {
+  double left, top, width, height;
+};
+void expectAt(const forms::Control& c, Placed want) {
+  EXPECT_EQ(c.left(), want.left) << c.fullName();
+  EXPECT_EQ(c.top(), want.top) << c.fullName();
+  EXPECT_EQ(c.width(), want.width) << c.fullName();
+  EXPECT_EQ(c.height(), want.height) << c.fullName();
+}
+
+// The design places the keys and the grid cells by their rules; the table
+// of names is written out by hand, so each row is checked against them.
+TEST_F(Roulette, TheKeysAndCellsStandWhereTheirRulesPutThem) {
+  for (int n = 0; n <= 36; ++n) {
+    const forms::Control& key = f->control(kKeyOf[static_cast<std::size_t>(n)]);
+    const Placed want = n == 0 ? Placed{8760, 4920, 375, 375}
+                               : Placed{9240.0 + 360 * ((n - 1) % 6), 4920.0 + 360 * ((n - 1) / 6), 375, 375};
+    expectAt(key, want);
+    EXPECT_EQ(key.caption(), std::to_string(n));
+    EXPECT_EQ(key.font().name, "News701 BT") << n;
+    EXPECT_EQ(key.font().size, 11.25) << n;
+    EXPECT_EQ(key.font().weight, 400) << n;
+    EXPECT_TRUE(key.font().italic) << n;
+  }
+  const std::array<double, 7> lefts = {360, 1320, 2520, 3960, 5640, 7560, 9720};
+  for (int k = 1; k <= 7; ++k) {
+    const int n = k + 2;
+    const double x0 = lefts[static_cast<std::size_t>(k - 1)];
+    expectAt(cell(k, 0), {x0, 240, 240.0 * n + 15, 255});
+    EXPECT_EQ(cell(k, 0).caption(), std::to_string(n * n - 1) + " numeri");
+    for (int i = 1; i <= n * n - 1; ++i) {
+      expectAt(cell(k, i), {x0 + 240 * ((i - 1) % n), 480.0 + 240 * ((i - 1) / n), 255, 255});
+      EXPECT_EQ(cell(k, i).borderStyle(), 1) << k << " " << i;
+    }
+  }
+}
+
+// The grey section's boxes: the last number, the five indicators, the count.
+TEST_F(Roulette, TheGreySectionKeepsItsDesignLook) {
+  struct Case {
+    const char* name;
+    int index;
+    Placed at;
+    forms::Colour back, fore;
+    const char* face;
+    double size;
+    int weight;
+  };
+  const Case cases[] = {
+      {"Label1", 9, {9840, 3600, 975, 255}, 0x00404040, 0x8000000E, "MS Sans Serif", 8.25, 400},
+      {"Label9", 0, {9840, 3840, 975, 495}, 0x80000009, 0x00FFFFFF, "News701 BT", 21.75, 700},
+      {"Label11", 0, {8880, 4440, 495, 255}, 0x8000000E, 0x8000000E, "Arial Black", 6.75, 900},
+      {"Label11", 1, {9480, 4440, 495, 255}, 0x8000000E, 0x80000017, "Arial Black", 6.75, 900},
+      {"Label11", 4, {11280, 4440, 495, 255}, 0x8000000E, 0x8000000E, "Arial Black", 6.75, 900},
+      {"Label9", 1, {9840, 7200, 975, 375}, 0x80000009, 0x00FFFFFF, "Arial", 14.25, 400},
+      {"Label1", 10, {9960, 7560, 735, 255}, 0x00404040, 0x8000000E, "MS Sans Serif", 8.25, 400},
+  };
+  for (const Case& c : cases) {
+    const forms::Control& l = f->control(c.name, c.index);
+    expectAt(l, c.at);
+    EXPECT_EQ(l.backColor(), c.back) << l.fullName();
+    EXPECT_EQ(l.foreColor(), c.fore) << l.fullName();
+    EXPECT_EQ(l.font().name, c.face) << l.fullName();
+    EXPECT_EQ(l.font().size, c.size) << l.fullName();
+    EXPECT_EQ(l.font().weight, c.weight) << l.fullName();
+  }
+}
+
+}  // namespace

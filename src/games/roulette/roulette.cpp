@@ -7,8 +7,6 @@ namespace games::roulette {
 
 namespace {
 
-constexpr forms::Colour kMenuText = 0x80000007;
-
 // The three instruction windows: the whole window's, the grids' and the
 // statistics', whose picture box holds no picture.
 common::InstructionWindowDesign inPictureBox(const char* name, const char* caption, double width, double height,
@@ -18,7 +16,7 @@ common::InstructionWindowDesign inPictureBox(const char* name, const char* capti
   w.caption = caption;
   w.clientWidth = width;
   w.clientHeight = height;
-  w.back = kMenuText;
+  w.back = forms::sys::MenuText;
   w.picture = picture;
   w.pictureAsBackground = false;
   w.pictureControl = forms::Kind::PictureBox;

@@ -252,24 +252,17 @@ class Form82 final : public forms::Form {
 
   void enterSpin(int n) {
     RouletteVars& v = vars();
-    if (v.SpinCount >= kMaxSpins) {
+    if (recordIsFull(v)) {
       recordFull.show(kRecordFull);
       return;
     }
     resetGridColours();
     Label9(0).setCaption(std::to_string(n));
-    if (n == 0) {
-      for (int k = 0; k < 5; ++k) {
-        Label11(k).setBackColor(kZeroLook.back);
-        Label11(k).setForeColor(kZeroText);
-        Label11(k).setCaption(kZeroLook.caption);
-      }
-    } else {
-      const auto looks = indicatorsFor(v, n);
-      for (int k = 0; k < 5; ++k) {
-        Label11(k).setBackColor(looks[at(k)].back);
-        Label11(k).setCaption(looks[at(k)].caption);
-      }
+    const auto looks = indicatorsFor(v, n);
+    for (int k = 0; k < 5; ++k) {
+      Label11(k).setBackColor(looks[at(k)].back);
+      if (n == 0) Label11(k).setForeColor(kZeroText);
+      Label11(k).setCaption(looks[at(k)].caption);
     }
     recordSpin(v, n);
     Label9(1).setCaption(std::to_string(v.SpinCount));

@@ -25,8 +25,10 @@ void emptyRecord(RouletteVars& v) {
   for (std::size_t k = 0; k < kBlackNumbers.size(); ++k) v.BlackNumbers[k + 1] = kBlackNumbers[k];
 }
 
+bool recordIsFull(const RouletteVars& v) { return v.SpinCount >= kMaxSpins; }
+
 bool recordSpin(RouletteVars& v, int n) {
-  if (v.SpinCount >= kMaxSpins || n < 0 || n > kHighest) return false;
+  if (recordIsFull(v) || n < 0 || n > kHighest) return false;
   ++v.SpinCount;
   v.SpinHistory[at(v.SpinCount)] = static_cast<std::int16_t>(n);
   ++v.HitCount[at(n)];
@@ -44,6 +46,10 @@ bool isBlack(const RouletteVars& v, int n) {
 
 std::array<Look, 5> indicatorsFor(const RouletteVars& v, int n) {
   std::array<Look, 5> out{};
+  if (n == 0) {
+    out.fill(kZeroLook);
+    return out;
+  }
   out[0] = isBlack(v, n) ? Look{kBlack, "Nero"} : Look{kRed, "Rosso"};
   out[1] = n % 2 == 1 ? Look{kMagenta, "Disp."} : Look{kYellow, "Pari"};
   out[2] = n > 18 ? Look{kLightBlue, "19-36"} : Look{kOrange, "1-18"};

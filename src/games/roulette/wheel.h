@@ -39,6 +39,9 @@ inline constexpr forms::Colour kWhite = 0x00FFFFFF;
 // entries outside the ranges in use are left alone.
 void emptyRecord(RouletteVars& v);
 
+// The history holds kMaxSpins: a key then refuses its spin before it
+// changes anything.
+bool recordIsFull(const RouletteVars& v);
 // Counts, stores and ages one spin of n (0..36). A full record refuses it
 // before anything changes: false.
 bool recordSpin(RouletteVars& v, int n);
@@ -50,12 +53,13 @@ struct Look {
   forms::Colour back;
   const char* caption;
 };
-// Colour, parity, half, dozen and column of n in 1..36, as the indicators
-// Label11(0)..Label11(4) show them.
-std::array<Look, 5> indicatorsFor(const RouletteVars& v, int n);
-// What every indicator shows for 0, in white.
+// What every indicator shows for 0; the zero alone also turns their text
+// white, for good.
 inline constexpr Look kZeroLook{palette::kGreen, "0"};
 inline constexpr forms::Colour kZeroText = palette::kWhite;
+// Colour, parity, half, dozen and column of n in 1..36, as the indicators
+// Label11(0)..Label11(4) show them; kZeroLook in all five for 0.
+std::array<Look, 5> indicatorsFor(const RouletteVars& v, int n);
 
 // Grid k (1..7): side k + 2, side * side - 1 cells, the bottom-right corner
 // missing.

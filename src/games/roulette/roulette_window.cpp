@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/handover.h"
 #include "common/modulo1.h"
@@ -56,9 +57,18 @@ constexpr std::array<Key, 37> kKeys = {{
     {"Command38", 36, 11040, 6720, 333},
 }};
 
-constexpr std::array<const char*, kGrids> kGridNames = {"Label1", "Label2", "Label3", "Label4",
-                                                         "Label5", "Label6", "Label7"};
-constexpr std::array<double, kGrids> kGridLefts = {360, 1320, 2520, 3960, 5640, 7560, 9720};
+// The seven grids: grid k is the label array of that number, side k + 2.
+struct Grid {
+  const char* name;
+  double left;
+};
+constexpr std::array<Grid, kGrids> kGridTable = {{{"Label1", 360},
+                                                  {"Label2", 1320},
+                                                  {"Label3", 2520},
+                                                  {"Label4", 3960},
+                                                  {"Label5", 5640},
+                                                  {"Label6", 7560},
+                                                  {"Label7", 9720}}};
 
 // The colour legend over the paint buttons; fore 0 stands for the label's
 // default text colour.
@@ -96,22 +106,22 @@ constexpr std::array<PaintButton, 5> kPaintButtons = {{
     {"Command5", "Premi per vedere le colonne", 9720, 2175, Paint::Column},
 }};
 
-// The ranking buttons: run length, and the two markers beside each.
+// The ranking buttons: run length and the markers each shows.
 struct RankingButton {
   const char* name;
   const char* caption;
   int runLength;
   int leftMarker, rightMarker;
+  bool showsLabel13;  // the sixline marker, beside the sestine only
 };
 constexpr std::array<RankingButton, 6> kRankingButtons = {{
-    {"Command43", "Premi per vedere i 12 numeri più probabili ", 1, 0, 1},
-    {"Command44", "Premi per vedere  le 6 coppie di numeri consecutivi più probabili", 2, 2, 3},
-    {"Command45", "Premi per vedere le 4 terzine più probabili di numeri consecutivi", 3, 4, 5},
-    {"Command46", "Premi per vedere le 3 quartine più probabili di numeri consecutivi", 4, 6, 7},
-    {"Command47", "Premi per vedere le 2 sestine più probabili di numeri consecutivi", 6, 8, 9},
-    {"Command48", "Premi per vedere i 12 numeri consecutivi più probabili", 12, 10, 11},
+    {"Command43", "Premi per vedere i 12 numeri più probabili ", 1, 0, 1, false},
+    {"Command44", "Premi per vedere  le 6 coppie di numeri consecutivi più probabili", 2, 2, 3, false},
+    {"Command45", "Premi per vedere le 4 terzine più probabili di numeri consecutivi", 3, 4, 5, false},
+    {"Command46", "Premi per vedere le 3 quartine più probabili di numeri consecutivi", 4, 6, 7, false},
+    {"Command47", "Premi per vedere le 2 sestine più probabili di numeri consecutivi", 6, 8, 9, true},
+    {"Command48", "Premi per vedere i 12 numeri consecutivi più probabili", 12, 10, 11, false},
 }};
-constexpr int kSixRun = 4;  // Command47 also shows Label13
 
 struct Marker {
   double left, top;
@@ -160,8 +170,8 @@ class Form82 final : public forms::Form {
   void designGrids(forms::Design& d) {
     for (int k = 1; k <= kGrids; ++k) {
       const int n = gridSide(k);
-      const char* name = kGridNames[at(k - 1)];
-      const double x0 = kGridLefts[at(k - 1)];
+      const char* name = kGridTable[at(k - 1)].name;
+      const double x0 = kGridTable[at(k - 1)].left;
       d.label(name, 0).rect(x0, 240, 240 * (n - 1) + 255, 255).caption(std::to_string(gridCells(k)) + " numeri")
           .colours(kHighlightText, kPanelGreen).centred();
       for (int i = 1; i <= gridCells(k); ++i) {
@@ -332,7 +342,7 @@ class Form82 final : public forms::Form {
     }
     for (int j = 0; j <= 10; ++j) Line1(j).setVisible((j + 1) % m == 0);
     for (int k = 0; k < 12; ++k) Label12(k).setVisible(k == b.leftMarker || k == b.rightMarker);
-    Label13->setVisible(button == kSixRun);
+    Label13->setVisible(b.showsLabel13);
   }
 
   void rankStreetsInRow() {
@@ -347,13 +357,9 @@ class Form82 final : public forms::Form {
     for (int j = 0; j <= 10; ++j) Line1(j).setVisible(j == 5);
   }
 
-  std::array<forms::ArrayRef, kGrids> grids_{{{*this, "Label1"},
-                                               {*this, "Label2"},
-                                               {*this, "Label3"},
-                                               {*this, "Label4"},
-                                               {*this, "Label5"},
-                                               {*this, "Label6"},
-                                               {*this, "Label7"}}};
+  std::array<forms::ArrayRef, kGrids> grids_ = [this]<std::size_t... K>(std::index_sequence<K...>) {
+    return std::array<forms::ArrayRef, kGrids>{forms::ArrayRef{*this, kGridTable[K].name}...};
+  }(std::make_index_sequence<kGrids>{});
   forms::ArrayRef Label9{*this, "Label9"};
   forms::ArrayRef Label10{*this, "Label10"};
   forms::ArrayRef Label11{*this, "Label11"};

@@ -256,6 +256,24 @@ TEST_F(Roulette, RankingsFillTheRowWithTheirSeparatorsAndMarkers) {
   EXPECT_TRUE(f->control("Label14").visible());
 }
 
+// Each ranking button shows its markers; a click on any of the twelve
+// street markers gives the same street ranking.
+TEST_F(Roulette, EveryStreetMarkerGivesTheStreetRanking) {
+  spins({5, 17, 0, 33, 5});
+  std::string clicked;
+  for (const char* button : {"Command43", "Command44", "Command45", "Command46", "Command47", "Command48"}) {
+    for (int m = 0; m <= 11; ++m) {
+      p.click("Form82", button);
+      if (!f->control("Label12", m).visible()) continue;
+      p.click("Form82", "Label12", m);
+      clicked += std::to_string(m) + " ";
+      EXPECT_EQ(row(), "1 7 10 13 19 22 25 28 34 16 31 4") << button << " marker " << m;
+      EXPECT_EQ(visibleSeparators(), "258") << m;
+    }
+  }
+  EXPECT_EQ(clicked, "0 1 2 3 4 5 6 7 8 9 10 11 ");
+}
+
 TEST_F(Roulette, LeavingAndOpeningAgainStartsAfresh) {
   spins({0, 4, 9});
   p.click("Form82", "Command53");

@@ -50,11 +50,12 @@ TEST(RoulettePictures, EachInstructionWindowKeepsItsDesign) {
     double box[4];
     double button[4];
     double points;
+    double left = 0, top = 0;  // 0, 0: centred
   };
   const Case cases[] = {
       {"Form83", "Istruzioni Roulette", 14025, 7620, {120, 120, 11895, 7455}, {12120, 6720, 1815, 735}, 13.5},
       {"Form84", "Istruzioni griglie", 14355, 8115, {120, 120, 11775, 7935}, {12000, 7320, 2295, 735}, 12},
-      {"Form85", "Istruzioni Roulette ", 12045, 8205, {120, 120, 11775, 7215}, {4440, 7560, 3255, 495}, 12},
+      {"Form85", "Istruzioni Roulette ", 12045, 8205, {120, 120, 11775, 7215}, {4440, 7560, 3255, 495}, 12, 150, 480},
   };
   for (const Case& c : cases) {
     testing_program::ProgramRun p;
@@ -63,6 +64,8 @@ TEST(RoulettePictures, EachInstructionWindowKeepsItsDesign) {
     EXPECT_EQ(f.clientWidth(), c.width) << c.window;
     EXPECT_EQ(f.clientHeight(), c.height) << c.window;
     EXPECT_EQ(f.backColor(), forms::sys::MenuText) << c.window;
+    EXPECT_EQ(f.designLeft(), c.left) << c.window;
+    EXPECT_EQ(f.designTop(), c.top) << c.window;
     const forms::Control& box = f.control("Picture1");
     const forms::Control& button = f.control("Command1");
     const double gotBox[4] = {box.left(), box.top(), box.width(), box.height()};

@@ -254,6 +254,11 @@ TEST_F(Roulette, RankingsFillTheRowWithTheirSeparatorsAndMarkers) {
   EXPECT_EQ(visibleSeparators(), "258");
   EXPECT_EQ(visibleMarkers(), "8 9 13");
   EXPECT_TRUE(f->control("Label14").visible());
+  // Label14 lies under Command48: a click there is the button's, which
+  // ranks the delays after the 18.
+  p.click("Form82", "Label14");
+  EXPECT_EQ(row(), "19 20 21 22 23 24 25 26 27 28 29 30");
+  EXPECT_EQ(visibleMarkers(), "10 11 ");
 }
 
 // Each ranking button shows its markers; a click on any of the twelve

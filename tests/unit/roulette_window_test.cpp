@@ -11,19 +11,14 @@
 #include <vector>
 
 #include "program_run.h"
+#include "roulette_keys.h"
 
 namespace {
 
 constexpr forms::Colour kPlain = 0x8000000E;
 constexpr forms::Colour kLightGreen = 0x0080FF80;
 
-// Key names by number: they do not follow the numbers.
-const std::array<const char*, 37> kKeyOf = {
-    "Command52", "Command7",  "Command6",  "Command8",  "Command9",  "Command10", "Command11", "Command12",
-    "Command13", "Command14", "Command15", "Command16", "Command17", "Command18", "Command19", "Command20",
-    "Command21", "Command22", "Command23", "Command24", "Command25", "Command26", "Command27", "Command28",
-    "Command29", "Command30", "Command31", "Command32", "Command33", "Command34", "Command35", "Command36",
-    "Command37", "Command41", "Command40", "Command39", "Command38"};
+using testing_roulette::kKeyOf;
 
 const std::array<int, 7> kCells = {8, 15, 24, 35, 48, 63, 80};
 

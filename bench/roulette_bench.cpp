@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "program_run.h"
+#include "roulette_keys.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ struct Roulette : testing_program::ProgramRun {
     for (int s = 0; s < spins; ++s) run->click(key(s % 37));
   }
   forms::Control& key(int n) {
-    static const char* const names[37] = {
-        "Command52", "Command7",  "Command6",  "Command8",  "Command9",  "Command10", "Command11", "Command12",
-        "Command13", "Command14", "Command15", "Command16", "Command17", "Command18", "Command19", "Command20",
-        "Command21", "Command22", "Command23", "Command24", "Command25", "Command26", "Command27", "Command28",
-        "Command29", "Command30", "Command31", "Command32", "Command33", "Command34", "Command35", "Command36",
-        "Command37", "Command41", "Command40", "Command39", "Command38"};
-    return f->control(names[n]);
+    return f->control(testing_roulette::kKeyOf[static_cast<std::size_t>(n)]);
   }
 };
 

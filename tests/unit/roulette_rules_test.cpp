@@ -75,12 +75,43 @@ TEST(RouletteRecord, TheFullRecordRefusesTheNextSpinAndChangesNothing) {
   int hits = 0;
   for (int n = 0; n <= 36; ++n) hits += v.HitCount[static_cast<std::size_t>(n)];
   EXPECT_EQ(hits, 11000);
+  EXPECT_TRUE(recordIsFull(v));
   const RouletteVars before = v;
   for (int n = 0; n <= 36; ++n) EXPECT_FALSE(recordSpin(v, n)) << n;
   EXPECT_EQ(v.SpinCount, before.SpinCount);
   EXPECT_EQ(v.HitCount, before.HitCount);
   EXPECT_EQ(v.NumberDelay, before.NumberDelay);
   EXPECT_EQ(v.SpinHistory, before.SpinHistory);
+}
+
+TEST(RouletteIndicators, EachNumberShowsItsFiveValuesAndZeroItsOwnLook) {
+  const RouletteVars v = afterSpins({});
+  struct Case {
+    int n;
+    std::array<const char*, 5> captions;
+    std::array<forms::Colour, 5> backs;
+  };
+  const Case cases[] = {
+      {1, {"Rosso", "Disp.", "1-18", "1-12", "1A"}, {0x000000FF, 0x00FF00FF, 0x000080FF, 0x0000C000, 0x000040C0}},
+      {10, {"Nero", "Pari", "1-18", "1-12", "1A"}, {0x00000000, 0x0000FFFF, 0x000080FF, 0x0000C000, 0x000040C0}},
+      {11, {"Nero", "Disp.", "1-18", "1-12", "2A"}, {0x00000000, 0x00FF00FF, 0x000080FF, 0x0000C000, 0x00008080}},
+      {12, {"Rosso", "Pari", "1-18", "1-12", "3A"}, {0x000000FF, 0x0000FFFF, 0x000080FF, 0x0000C000, 0x00400000}},
+      {13, {"Nero", "Disp.", "1-18", "13-24", "1A"}, {0x00000000, 0x00FF00FF, 0x000080FF, 0x00C00000, 0x000040C0}},
+      {18, {"Rosso", "Pari", "1-18", "13-24", "3A"}, {0x000000FF, 0x0000FFFF, 0x000080FF, 0x00C00000, 0x00400000}},
+      {19, {"Rosso", "Disp.", "19-36", "13-24", "1A"}, {0x000000FF, 0x00FF00FF, 0x00FF8080, 0x00C00000, 0x000040C0}},
+      {24, {"Nero", "Pari", "19-36", "13-24", "3A"}, {0x00000000, 0x0000FFFF, 0x00FF8080, 0x00C00000, 0x00400000}},
+      {25, {"Rosso", "Disp.", "19-36", "25-36", "1A"}, {0x000000FF, 0x00FF00FF, 0x00FF8080, 0x00800080, 0x000040C0}},
+      {29, {"Nero", "Disp.", "19-36", "25-36", "2A"}, {0x00000000, 0x00FF00FF, 0x00FF8080, 0x00800080, 0x00008080}},
+      {36, {"Rosso", "Pari", "19-36", "25-36", "3A"}, {0x000000FF, 0x0000FFFF, 0x00FF8080, 0x00800080, 0x00400000}},
+      {0, {"0", "0", "0", "0", "0"}, {0x0000C000, 0x0000C000, 0x0000C000, 0x0000C000, 0x0000C000}},
+  };
+  for (const Case& c : cases) {
+    const auto looks = indicatorsFor(v, c.n);
+    for (std::size_t k = 0; k < 5; ++k) {
+      EXPECT_STREQ(looks[k].caption, c.captions[k]) << c.n << " " << k;
+      EXPECT_EQ(looks[k].back, c.backs[k]) << c.n << " " << k;
+    }
+  }
 }
 
 TEST(RouletteGrids, EachCellShowsTheLastSpinsOldestFirst) {

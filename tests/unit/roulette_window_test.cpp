@@ -11,19 +11,14 @@
 #include <vector>
 
 #include "program_run.h"
+#include "roulette_keys.h"
 
 namespace {
 
 constexpr forms::Colour kPlain = 0x8000000E;
 constexpr forms::Colour kLightGreen = 0x0080FF80;
 
-// Key names by number: they do not follow the numbers.
-const std::array<const char*, 37> kKeyOf = {
-    "Command52", "Command7",  "Command6",  "Command8",  "Command9",  "Command10", "Command11", "Command12",
-    "Command13", "Command14", "Command15", "Command16", "Command17", "Command18", "Command19", "Command20",
-    "Command21", "Command22", "Command23", "Command24", "Command25", "Command26", "Command27", "Command28",
-    "Command29", "Command30", "Command31", "Command32", "Command33", "Command34", "Command35", "Command36",
-    "Command37", "Command41", "Command40", "Command39", "Command38"};
+using testing_roulette::kKeyOf;
 
 const std::array<int, 7> kCells = {8, 15, 24, 35, 48, 63, 80};
 
@@ -254,6 +249,29 @@ TEST_F(Roulette, RankingsFillTheRowWithTheirSeparatorsAndMarkers) {
   EXPECT_EQ(visibleSeparators(), "258");
   EXPECT_EQ(visibleMarkers(), "8 9 13");
   EXPECT_TRUE(f->control("Label14").visible());
+  // Label14 lies under Command48: a click there is the button's, which
+  // ranks the delays after the 18.
+  p.click("Form82", "Label14");
+  EXPECT_EQ(row(), "19 20 21 22 23 24 25 26 27 28 29 30");
+  EXPECT_EQ(visibleMarkers(), "10 11 ");
+}
+
+// Each ranking button shows its markers; a click on any of the twelve
+// street markers gives the same street ranking.
+TEST_F(Roulette, EveryStreetMarkerGivesTheStreetRanking) {
+  spins({5, 17, 0, 33, 5});
+  std::string clicked;
+  for (const char* button : {"Command43", "Command44", "Command45", "Command46", "Command47", "Command48"}) {
+    for (int m = 0; m <= 11; ++m) {
+      p.click("Form82", button);
+      if (!f->control("Label12", m).visible()) continue;
+      p.click("Form82", "Label12", m);
+      clicked += std::to_string(m) + " ";
+      EXPECT_EQ(row(), "1 7 10 13 19 22 25 28 34 16 31 4") << button << " marker " << m;
+      EXPECT_EQ(visibleSeparators(), "258") << m;
+    }
+  }
+  EXPECT_EQ(clicked, "0 1 2 3 4 5 6 7 8 9 10 11 ");
 }
 
 TEST_F(Roulette, LeavingAndOpeningAgainStartsAfresh) {
@@ -324,6 +342,78 @@ TEST_F(Roulette, TheFullRecordRefusesEveryKeyAndChangesNothing) {
   EXPECT_FALSE(f->control("Label15").visible());
   spin(3);
   EXPECT_EQ(p.vars().SpinCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Placed {
+  double left, top, width, height;
+};
+void expectAt(const forms::Control& c, Placed want) {
+  EXPECT_EQ(c.left(), want.left) << c.fullName();
+  EXPECT_EQ(c.top(), want.top) << c.fullName();
+  EXPECT_EQ(c.width(), want.width) << c.fullName();
+  EXPECT_EQ(c.height(), want.height) << c.fullName();
+}
+
+// The design places the keys and the grid cells by their rules; the table
+// of names is written out by hand, so each row is checked against them.
+TEST_F(Roulette, TheKeysAndCellsStandWhereTheirRulesPutThem) {
+  for (int n = 0; n <= 36; ++n) {
+    const forms::Control& key = f->control(kKeyOf[static_cast<std::size_t>(n)]);
+    const Placed want = n == 0 ? Placed{8760, 4920, 375, 375}
+                               : Placed{9240.0 + 360 * ((n - 1) % 6), 4920.0 + 360 * ((n - 1) / 6), 375, 375};
+    expectAt(key, want);
+    EXPECT_EQ(key.caption(), std::to_string(n));
+    EXPECT_EQ(key.font().name, "News701 BT") << n;
+    EXPECT_EQ(key.font().size, 11.25) << n;
+    EXPECT_EQ(key.font().weight, 400) << n;
+    EXPECT_TRUE(key.font().italic) << n;
+  }
+  const std::array<double, 7> lefts = {360, 1320, 2520, 3960, 5640, 7560, 9720};
+  for (int k = 1; k <= 7; ++k) {
+    const int n = k + 2;
+    const double x0 = lefts[static_cast<std::size_t>(k - 1)];
+    expectAt(cell(k, 0), {x0, 240, 240.0 * n + 15, 255});
+    EXPECT_EQ(cell(k, 0).caption(), std::to_string(n * n - 1) + " numeri");
+    for (int i = 1; i <= n * n - 1; ++i) {
+      expectAt(cell(k, i), {x0 + 240 * ((i - 1) % n), 480.0 + 240 * ((i - 1) / n), 255, 255});
+      EXPECT_EQ(cell(k, i).borderStyle(), 1) << k << " " << i;
+    }
+  }
+}
+
+// The grey section's boxes: the last number, the five indicators, the count.
+TEST_F(Roulette, TheGreySectionKeepsItsDesignLook) {
+  struct Case {
+    const char* name;
+    int index;
+    Placed at;
+    forms::Colour back, fore;
+    const char* face;
+    double size;
+    int weight;
+  };
+  const Case cases[] = {
+      {"Label1", 9, {9840, 3600, 975, 255}, 0x00404040, 0x8000000E, "MS Sans Serif", 8.25, 400},
+      {"Label9", 0, {9840, 3840, 975, 495}, 0x80000009, 0x00FFFFFF, "News701 BT", 21.75, 700},
+      {"Label11", 0, {8880, 4440, 495, 255}, 0x8000000E, 0x8000000E, "Arial Black", 6.75, 900},
+      {"Label11", 1, {9480, 4440, 495, 255}, 0x8000000E, 0x80000017, "Arial Black", 6.75, 900},
+      {"Label11", 4, {11280, 4440, 495, 255}, 0x8000000E, 0x8000000E, "Arial Black", 6.75, 900},
+      {"Label9", 1, {9840, 7200, 975, 375}, 0x80000009, 0x00FFFFFF, "Arial", 14.25, 400},
+      {"Label1", 10, {9960, 7560, 735, 255}, 0x00404040, 0x8000000E, "MS Sans Serif", 8.25, 400},
+  };
+  for (const Case& c : cases) {
+    const forms::Control& l = f->control(c.name, c.index);
+    expectAt(l, c.at);
+    EXPECT_EQ(l.backColor(), c.back) << l.fullName();
+    EXPECT_EQ(l.foreColor(), c.fore) << l.fullName();
+    EXPECT_EQ(l.font().name, c.face) << l.fullName();
+    EXPECT_EQ(l.font().size, c.size) << l.fullName();
+    EXPECT_EQ(l.font().weight, c.weight) << l.fullName();
+  }
 }
 
 }  // namespace

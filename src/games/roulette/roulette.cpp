@@ -7,53 +7,46 @@ namespace games::roulette {
 
 namespace {
 
-constexpr forms::Colour kMenuText = 0x80000007;
-
 // The three instruction windows: the whole window's, the grids' and the
-// statistics', whose picture box holds no picture.
-common::InstructionWindowDesign inPictureBox(const char* name, const char* caption, double width, double height,
-                                             const char* picture, double boxWidth, double boxHeight) {
-  common::InstructionWindowDesign w;
-  w.name = name;
-  w.caption = caption;
-  w.clientWidth = width;
-  w.clientHeight = height;
-  w.back = kMenuText;
-  w.picture = picture;
-  w.pictureAsBackground = false;
-  w.pictureControl = forms::Kind::PictureBox;
-  w.pictureLeft = 120;
-  w.pictureTop = 120;
-  w.pictureWidth = boxWidth;
-  w.pictureHeight = boxHeight;
-  return w;
-}
+// statistics', whose picture box holds no picture. Each holds its picture
+// box at 120, 120 and its button "Nascondi istruzioni" in a bold font.
+struct Row {
+  const char* name;
+  const char* caption;
+  double width, height;
+  const char* picture;
+  double boxWidth, boxHeight;
+  double buttonLeft, buttonTop, buttonWidth, buttonHeight, buttonPoints;
+  double left = 0, top = 0;  // where the design places it; 0, 0: centred
+};
+constexpr Row kWindows[] = {
+    {"Form83", "Istruzioni Roulette", 14025, 7620, pictures::kRouletteRules, 11895, 7455, 12120, 6720, 1815, 735, 13.5},
+    {"Form84", "Istruzioni griglie", 14355, 8115, pictures::kGridRules, 11775, 7935, 12000, 7320, 2295, 735, 12},
+    {"Form85", "Istruzioni Roulette ", 12045, 8205, "", 11775, 7215, 4440, 7560, 3255, 495, 12, 150, 480},
+};
 
 void registerInstructionWindows(forms::Registry& registry) {
-  auto roulette = inPictureBox("Form83", "Istruzioni Roulette", 14025, 7620, pictures::kRouletteRules, 11895, 7455);
-  roulette.buttonLeft = 12120;
-  roulette.buttonTop = 6720;
-  roulette.buttonWidth = 1815;
-  roulette.buttonHeight = 735;
-  roulette.buttonFont = forms::font("MS Sans Serif", 13.5, true);
-
-  auto grids = inPictureBox("Form84", "Istruzioni griglie", 14355, 8115, pictures::kGridRules, 11775, 7935);
-  grids.buttonLeft = 12000;
-  grids.buttonTop = 7320;
-  grids.buttonWidth = 2295;
-  grids.buttonHeight = 735;
-  grids.buttonFont = forms::font("MS Sans Serif", 12, true);
-
-  auto statistics = inPictureBox("Form85", "Istruzioni Roulette ", 12045, 8205, "", 11775, 7215);
-  statistics.left = 150;
-  statistics.top = 480;
-  statistics.buttonLeft = 4440;
-  statistics.buttonTop = 7560;
-  statistics.buttonWidth = 3255;
-  statistics.buttonHeight = 495;
-  statistics.buttonFont = forms::font("MS Sans Serif", 12, true);
-
-  for (const auto& w : {roulette, grids, statistics}) common::registerInstructionWindow(registry, w);
+  for (const Row& r : kWindows) {
+    common::InstructionWindowDesign w;
+    w.name = r.name;
+    w.caption = r.caption;
+    w.clientWidth = r.width;
+    w.clientHeight = r.height;
+    w.back = forms::sys::MenuText;
+    w.picture = r.picture;
+    w.pictureAsBackground = false;
+    w.pictureControl = forms::Kind::PictureBox;
+    w.pictureWidth = r.boxWidth;
+    w.pictureHeight = r.boxHeight;
+    w.buttonLeft = r.buttonLeft;
+    w.buttonTop = r.buttonTop;
+    w.buttonWidth = r.buttonWidth;
+    w.buttonHeight = r.buttonHeight;
+    w.buttonFont = forms::font("MS Sans Serif", r.buttonPoints, true);
+    w.left = r.left;
+    w.top = r.top;
+    common::registerInstructionWindow(registry, w);
+  }
 }
 
 }  // namespace

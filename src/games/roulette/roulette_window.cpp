@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/handover.h"
 #include "common/modulo1.h"
@@ -21,17 +22,14 @@ namespace games::roulette {
 namespace {
 
 constexpr forms::Colour kDarkGreen = 0x00004000;
-constexpr forms::Colour kGreen = 0x00008000;
-constexpr forms::Colour kBlue = 0x00FF0000;
+constexpr forms::Colour kPanelGreen = 0x00008000;
+constexpr forms::Colour kPanelBlue = 0x00FF0000;
 constexpr forms::Colour kGrey = 0x00404040;
 constexpr forms::Colour kLightGreen = 0x0080FF80;
 constexpr forms::Colour kNavy = 0x00800000;
 constexpr forms::Colour kSeparator = 0x000000C0;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kHighlightText = 0x8000000E;
-constexpr forms::Colour kTitleText = 0x80000009;
-constexpr forms::Colour kTooltipText = 0x80000017;
+using namespace palette;
+constexpr forms::Colour kHighlightText = forms::sys::HighlightText;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -59,9 +57,18 @@ constexpr std::array<Key, 37> kKeys = {{
     {"Command38", 36, 11040, 6720, 333},
 }};
 
-constexpr std::array<const char*, kGrids> kGridNames = {"Label1", "Label2", "Label3", "Label4",
-                                                         "Label5", "Label6", "Label7"};
-constexpr std::array<double, kGrids> kGridLefts = {360, 1320, 2520, 3960, 5640, 7560, 9720};
+// The seven grids: grid k is the label array of that number, side k + 2.
+struct Grid {
+  const char* name;
+  double left;
+};
+constexpr std::array<Grid, kGrids> kGridTable = {{{"Label1", 360},
+                                                  {"Label2", 1320},
+                                                  {"Label3", 2520},
+                                                  {"Label4", 3960},
+                                                  {"Label5", 5640},
+                                                  {"Label6", 7560},
+                                                  {"Label7", 9720}}};
 
 // The colour legend over the paint buttons; fore 0 stands for the label's
 // default text colour.
@@ -71,18 +78,18 @@ struct LegendEntry {
   double left;
 };
 constexpr std::array<LegendEntry, 12> kLegend = {{
-    {"Rosso", 0x000000FF, kHighlightText, 360},
-    {"Nero", 0x00000000, kHighlightText, 1080},
-    {"Pari", 0x0000FFFF, 0, 2520},
-    {"Dispari", 0x00FF00FF, 0, 3240},
-    {"1-18", 0x000080FF, 0, 4680},
-    {"19-36", 0x00FF8080, 0, 5400},
-    {"1-12", 0x0000C000, 0, 6960},
-    {"13-24", 0x00C00000, kHighlightText, 7680},
-    {"25-36", 0x00800080, kHighlightText, 8400},
-    {"Prima", 0x000040C0, 0, 9720},
-    {"Seconda", 0x00008080, kHighlightText, 10440},
-    {"Terza", 0x00400000, kHighlightText, 11160},
+    {"Rosso", kRed, kHighlightText, 360},
+    {"Nero", kBlack, kHighlightText, 1080},
+    {"Pari", kYellow, 0, 2520},
+    {"Dispari", kMagenta, 0, 3240},
+    {"1-18", kOrange, 0, 4680},
+    {"19-36", kLightBlue, 0, 5400},
+    {"1-12", kGreen, 0, 6960},
+    {"13-24", kBlue, kHighlightText, 7680},
+    {"25-36", kPurple, kHighlightText, 8400},
+    {"Prima", kBrown, 0, 9720},
+    {"Seconda", kOlive, kHighlightText, 10440},
+    {"Terza", kDarkBlue, kHighlightText, 11160},
 }};
 
 struct PaintButton {
@@ -99,22 +106,22 @@ constexpr std::array<PaintButton, 5> kPaintButtons = {{
     {"Command5", "Premi per vedere le colonne", 9720, 2175, Paint::Column},
 }};
 
-// The ranking buttons: run length, and the two markers beside each.
+// The ranking buttons: run length and the markers each shows.
 struct RankingButton {
   const char* name;
   const char* caption;
   int runLength;
   int leftMarker, rightMarker;
+  bool showsLabel13;  // the sixline marker, beside the sestine only
 };
 constexpr std::array<RankingButton, 6> kRankingButtons = {{
-    {"Command43", "Premi per vedere i 12 numeri più probabili ", 1, 0, 1},
-    {"Command44", "Premi per vedere  le 6 coppie di numeri consecutivi più probabili", 2, 2, 3},
-    {"Command45", "Premi per vedere le 4 terzine più probabili di numeri consecutivi", 3, 4, 5},
-    {"Command46", "Premi per vedere le 3 quartine più probabili di numeri consecutivi", 4, 6, 7},
-    {"Command47", "Premi per vedere le 2 sestine più probabili di numeri consecutivi", 6, 8, 9},
-    {"Command48", "Premi per vedere i 12 numeri consecutivi più probabili", 12, 10, 11},
+    {"Command43", "Premi per vedere i 12 numeri più probabili ", 1, 0, 1, false},
+    {"Command44", "Premi per vedere  le 6 coppie di numeri consecutivi più probabili", 2, 2, 3, false},
+    {"Command45", "Premi per vedere le 4 terzine più probabili di numeri consecutivi", 3, 4, 5, false},
+    {"Command46", "Premi per vedere le 3 quartine più probabili di numeri consecutivi", 4, 6, 7, false},
+    {"Command47", "Premi per vedere le 2 sestine più probabili di numeri consecutivi", 6, 8, 9, true},
+    {"Command48", "Premi per vedere i 12 numeri consecutivi più probabili", 12, 10, 11, false},
 }};
-constexpr int kSixRun = 4;  // Command47 also shows Label13
 
 struct Marker {
   double left, top;
@@ -123,7 +130,7 @@ struct Marker {
 constexpr std::array<Marker, 12> kMarkers = {{
     {600, 4800, kNavy}, {7560, 4800, kNavy}, {600, 5280, kNavy}, {7560, 5280, kNavy},
     {600, 5760, kNavy}, {7560, 5760, kNavy}, {600, 6240, kNavy}, {7560, 6240, kNavy},
-    {600, 6720, kNavy}, {7440, 7200, kBlue}, {600, 7200, kNavy}, {7560, 7200, kNavy},
+    {600, 6720, kNavy}, {7440, 7200, kPanelBlue}, {600, 7200, kNavy}, {7560, 7200, kNavy},
 }};
 
 constexpr const char* kRecordFull =
@@ -143,8 +150,8 @@ class Form82 final : public forms::Form {
   void design(forms::Design& d) override {
     d.caption("ROULETTE").client(12405, 8250).back(kDarkGreen);
 
-    d.shape("Shape1").rect(120, 120, 12135, 3255).back(kGreen).opaque();
-    d.shape("Shape2").rect(120, 3480, 7935, 4695).back(kBlue).opaque();
+    d.shape("Shape1").rect(120, 120, 12135, 3255).back(kPanelGreen).opaque();
+    d.shape("Shape2").rect(120, 3480, 7935, 4695).back(kPanelBlue).opaque();
     d.shape("Shape3").rect(8400, 3480, 3855, 4335).back(kGrey).opaque();
 
     designGrids(d);
@@ -163,10 +170,10 @@ class Form82 final : public forms::Form {
   void designGrids(forms::Design& d) {
     for (int k = 1; k <= kGrids; ++k) {
       const int n = gridSide(k);
-      const char* name = kGridNames[at(k - 1)];
-      const double x0 = kGridLefts[at(k - 1)];
+      const char* name = kGridTable[at(k - 1)].name;
+      const double x0 = kGridTable[at(k - 1)].left;
       d.label(name, 0).rect(x0, 240, 240 * (n - 1) + 255, 255).caption(std::to_string(gridCells(k)) + " numeri")
-          .colours(kHighlightText, kGreen).centred();
+          .colours(kHighlightText, kPanelGreen).centred();
       for (int i = 1; i <= gridCells(k); ++i) {
         const int r = (i - 1) / n, c = (i - 1) % n;
         d.label(name, i).rect(x0 + 240 * c, 480 + 240 * r, 255, 255).border().centred()
@@ -195,15 +202,15 @@ class Form82 final : public forms::Form {
   void designGreySection(forms::Design& d) {
     d.label("Label1", 9).rect(9840, 3600, 975, 255).caption("ultimo uscito").colours(kHighlightText, kGrey)
         .centred().tab(330);
-    d.label("Label9", 0).rect(9840, 3840, 975, 495).colours(kWhite, kTitleText).border().centred()
+    d.label("Label9", 0).rect(9840, 3840, 975, 495).colours(kWhite, forms::sys::TitleBarText).border().centred()
         .font(forms::font("News701 BT", 21.75, true)).tab(329);
     const std::array<double, 5> lefts = {8880, 9480, 10080, 10680, 11280};
     for (int k = 0; k < 5; ++k) {
       d.label("Label11", k).rect(lefts[at(k)], 4440, 495, 255)
-          .colours(k == 1 ? kTooltipText : kHighlightText, kHighlightText).border().centred()
+          .colours(k == 1 ? forms::sys::InfoText : kHighlightText, kHighlightText).border().centred()
           .font(forms::font("Arial Black", 6.75)).weight(900);
     }
-    d.label("Label9", 1).rect(9840, 7200, 975, 375).caption("0").colours(kWhite, kTitleText).border().centred()
+    d.label("Label9", 1).rect(9840, 7200, 975, 375).caption("0").colours(kWhite, forms::sys::TitleBarText).border().centred()
         .font(forms::font("Arial", 14.25)).tab(331);
     d.label("Label1", 10).rect(9960, 7560, 735, 255).caption("n. giri").colours(kHighlightText, kGrey).centred()
         .tab(332);
@@ -217,7 +224,7 @@ class Form82 final : public forms::Form {
                       .tab(k.tab).onClickDo([this, n = k.number] { enterSpin(n); });
       // Design colours that a standard push button does not show.
       if (k.number == 0) key.back(kWhite);
-      if (k.number == 2) key.back(0x00000000);
+      if (k.number == 2) key.back(kBlack);
     }
     d.button("Command50").rect(8400, 7920, 1695, 255).caption("Istruzioni").tab(357)
         .onClickDo([this] { common::openOver(*this, "Form83"); });
@@ -244,7 +251,7 @@ class Form82 final : public forms::Form {
           .onClickDo([this] { rankStreetsInRow(); });
     }
     d.label("Label13").rect(7560, 6720, 255, 375).back(kNavy).hidden().onClickDo([this] { rankSixlinesInRow(); });
-    d.label("Label14").rect(1440, 7200, 615, 375).back(kBlue);
+    d.label("Label14").rect(1440, 7200, 615, 375).back(kPanelBlue);
     for (int j = 0; j <= 10; ++j) {
       const double x = 1200 + 600.0 * j;
       d.line("Line1", j).line(x, 3600, x, 4680).borderColour(kSeparator).borderWidth(3);
@@ -255,24 +262,17 @@ class Form82 final : public forms::Form {
 
   void enterSpin(int n) {
     RouletteVars& v = vars();
-    if (v.SpinCount >= kMaxSpins) {
+    if (recordIsFull(v)) {
       recordFull.show(kRecordFull);
       return;
     }
     resetGridColours();
     Label9(0).setCaption(std::to_string(n));
-    if (n == 0) {
-      for (int k = 0; k < 5; ++k) {
-        Label11(k).setBackColor(kZeroLook.back);
-        Label11(k).setForeColor(kZeroText);
-        Label11(k).setCaption(kZeroLook.caption);
-      }
-    } else {
-      const auto looks = indicatorsFor(v, n);
-      for (int k = 0; k < 5; ++k) {
-        Label11(k).setBackColor(looks[at(k)].back);
-        Label11(k).setCaption(looks[at(k)].caption);
-      }
+    const auto looks = indicatorsFor(v, n);
+    for (int k = 0; k < 5; ++k) {
+      Label11(k).setBackColor(looks[at(k)].back);
+      if (n == 0) Label11(k).setForeColor(kZeroText);
+      Label11(k).setCaption(looks[at(k)].caption);
     }
     recordSpin(v, n);
     Label9(1).setCaption(std::to_string(v.SpinCount));
@@ -342,7 +342,7 @@ class Form82 final : public forms::Form {
     }
     for (int j = 0; j <= 10; ++j) Line1(j).setVisible((j + 1) % m == 0);
     for (int k = 0; k < 12; ++k) Label12(k).setVisible(k == b.leftMarker || k == b.rightMarker);
-    Label13->setVisible(button == kSixRun);
+    Label13->setVisible(b.showsLabel13);
   }
 
   void rankStreetsInRow() {
@@ -357,13 +357,9 @@ class Form82 final : public forms::Form {
     for (int j = 0; j <= 10; ++j) Line1(j).setVisible(j == 5);
   }
 
-  std::array<forms::ArrayRef, kGrids> grids_{{{*this, "Label1"},
-                                               {*this, "Label2"},
-                                               {*this, "Label3"},
-                                               {*this, "Label4"},
-                                               {*this, "Label5"},
-                                               {*this, "Label6"},
-                                               {*this, "Label7"}}};
+  std::array<forms::ArrayRef, kGrids> grids_ = [this]<std::size_t... K>(std::index_sequence<K...>) {
+    return std::array<forms::ArrayRef, kGrids>{forms::ArrayRef{*this, kGridTable[K].name}...};
+  }(std::make_index_sequence<kGrids>{});
   forms::ArrayRef Label9{*this, "Label9"};
   forms::ArrayRef Label10{*this, "Label10"};
   forms::ArrayRef Label11{*this, "Label11"};

@@ -6,22 +6,10 @@ namespace games::roulette {
 
 namespace {
 
-constexpr std::array<std::int16_t, 18> kBlack = {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35};
+constexpr std::array<std::int16_t, 18> kBlackNumbers = {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35};
 
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kBlackColour = 0x00000000;
-constexpr forms::Colour kYellow = 0x0000FFFF;
-constexpr forms::Colour kMagenta = 0x00FF00FF;
-constexpr forms::Colour kOrange = 0x000080FF;
-constexpr forms::Colour kLightBlue = 0x00FF8080;
-constexpr forms::Colour kGreen = 0x0000C000;
-constexpr forms::Colour kBlue = 0x00C00000;
-constexpr forms::Colour kPurple = 0x00800080;
-constexpr forms::Colour kBrown = 0x000040C0;
-constexpr forms::Colour kOlive = 0x00008080;
-constexpr forms::Colour kDarkBlue = 0x00400000;
-constexpr forms::Colour kHighlightText = 0x8000000E;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
+using namespace palette;
+constexpr forms::Colour kHighlightText = forms::sys::HighlightText;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -34,11 +22,13 @@ void emptyRecord(RouletteVars& v) {
     v.HitCount[at(n)] = 0;
     v.NumberDelay[at(n)] = 0;
   }
-  for (std::size_t k = 0; k < kBlack.size(); ++k) v.BlackNumbers[k + 1] = kBlack[k];
+  for (std::size_t k = 0; k < kBlackNumbers.size(); ++k) v.BlackNumbers[k + 1] = kBlackNumbers[k];
 }
 
+bool recordIsFull(const RouletteVars& v) { return v.SpinCount >= kMaxSpins; }
+
 bool recordSpin(RouletteVars& v, int n) {
-  if (v.SpinCount >= kMaxSpins || n < 0 || n > kHighest) return false;
+  if (recordIsFull(v) || n < 0 || n > kHighest) return false;
   ++v.SpinCount;
   v.SpinHistory[at(v.SpinCount)] = static_cast<std::int16_t>(n);
   ++v.HitCount[at(n)];
@@ -56,7 +46,11 @@ bool isBlack(const RouletteVars& v, int n) {
 
 std::array<Look, 5> indicatorsFor(const RouletteVars& v, int n) {
   std::array<Look, 5> out{};
-  out[0] = isBlack(v, n) ? Look{kBlackColour, "Nero"} : Look{kRed, "Rosso"};
+  if (n == 0) {
+    out.fill(kZeroLook);
+    return out;
+  }
+  out[0] = isBlack(v, n) ? Look{kBlack, "Nero"} : Look{kRed, "Rosso"};
   out[1] = n % 2 == 1 ? Look{kMagenta, "Disp."} : Look{kYellow, "Pari"};
   out[2] = n > 18 ? Look{kLightBlue, "19-36"} : Look{kOrange, "1-18"};
   out[3] = n > 24 ? Look{kPurple, "25-36"} : n > 12 ? Look{kBlue, "13-24"} : Look{kGreen, "1-12"};
@@ -86,7 +80,7 @@ std::optional<CellColours> paintFor(const RouletteVars& v, Paint p, const std::s
   const int n = read.value;
   switch (p) {
     case Paint::RedBlack:
-      return isBlack(v, n) ? CellColours{kBlackColour, kHighlightText} : CellColours{kRed, kHighlightText};
+      return isBlack(v, n) ? CellColours{kBlack, kHighlightText} : CellColours{kRed, kHighlightText};
     case Paint::EvenOdd: return n % 2 == 1 ? CellColours{kMagenta, 0} : CellColours{kYellow, 0};
     case Paint::Half: return n > 18 ? CellColours{kLightBlue, 0} : CellColours{kOrange, 0};
     case Paint::Dozen:

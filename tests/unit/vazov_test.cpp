@@ -305,10 +305,10 @@ TEST_F(VazovWindow, RefusedPricesComputeNothingAndKeepTheBoxes) {
   };
   const Case cases[] = {
       {2, "", true, ""},
-      {1, "  ", false, "Open: scrivi un numero intero"},
-      {3, "tre", false, "Low: scrivi un numero intero"},
-      {4, "40000", false, "Close: scrivi un numero da -32768 a 32767"},
-      {3, "0", false, "Low: il valore non può essere 0"},
+      {1, "  ", false, "Open: scrivi un numero intero."},
+      {3, "tre", false, "Low: scrivi un numero intero."},
+      {4, "40000", false, "Close: scrivi un numero da -32768 a 32767."},
+      {3, "0", false, "Low: il valore non può essere 0."},
   };
   for (const Case& k : cases) {
     const std::string kept = w.control("Text1", k.box).text();

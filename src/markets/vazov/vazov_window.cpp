@@ -226,9 +226,9 @@ class Form48 final : public forms::Form {
     switch (reading.problem) {
       case PriceProblem::None: break;
       case PriceProblem::Empty: Label20->setVisible(true); return;
-      case PriceProblem::NotANumber: refusal.show(name + ": scrivi un numero intero"); return;
-      case PriceProblem::OutOfRange: refusal.show(name + ": scrivi un numero da -32768 a 32767"); return;
-      case PriceProblem::Zero: refusal.show(name + ": il valore non può essere 0"); return;
+      case PriceProblem::NotANumber: refusal.notAWholeNumber(name); return;
+      case PriceProblem::OutOfRange: refusal.show(name + ": scrivi un numero da -32768 a 32767."); return;
+      case PriceProblem::Zero: refusal.show(name + ": il valore non può essere 0."); return;
     }
 
     const Indicators ind = computeIndicators(reading.prices);

@@ -198,6 +198,7 @@ TEST_F(QuizWindow, ARefusedEntryChangesNothing) {
     entry(bad);
     click("Command1");
     EXPECT_TRUE(c("Label5").visible()) << bad;
+    EXPECT_EQ(c("Label5").caption(), "Numero non valido: scrivi un numero intero da 0 a 55 (0 = Random).") << bad;
     EXPECT_EQ(stake(), "20") << bad;
     EXPECT_EQ(c("Label2", 7).caption(), "1") << bad;
     EXPECT_FALSE(c("Label1", 1).visible()) << bad;

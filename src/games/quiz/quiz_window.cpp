@@ -140,7 +140,7 @@ class Form70 final : public forms::Form {
     }
     const Entry entry = readEntry(Text2(10).text());
     if (!entry.accepted) {
-      message.show("Numero non valido: scrivi un numero intero da 0 in su (0 = Random).");
+      message.show("Numero non valido: scrivi un numero intero da 0 a 55 (0 = Random).");
       return;
     }
     if (entry.number == 0 && allMarked(marks())) {

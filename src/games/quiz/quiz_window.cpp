@@ -157,7 +157,7 @@ class Form70 final : public forms::Form {
           marks(),
           [this] {
             run().reseedFromClock();
-            return static_cast<int>(forms::wholeNumberFrom(run().random().next(), kPictures));
+            return static_cast<int>(run().random().wholeNumber(kPictures));
           },
           [this](int k) { Text2(10).setText(forms::formatInt(k)); });
     }

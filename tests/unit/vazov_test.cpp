@@ -283,6 +283,10 @@ TEST_F(VazovWindow, PressShowsIndicatorsAndTotals) {
   EXPECT_EQ(w.control("Label2", 19).caption(), "46");
   EXPECT_EQ(w.control("Label3", 0).caption(), "3");
   EXPECT_EQ(w.control("Label3", 1).caption(), "0");
+  // The captions decide, whatever the counters hold.
+  for (int counter : {2, 4, 6}) p.vars().VazovRuleTable[static_cast<std::size_t>(counter)] = 2;
+  press();
+  EXPECT_EQ(w.control("Label3", 0).caption(), "3");
   p.type("Form48", "Text1", 4, "3446");
   press();
   EXPECT_EQ(w.control("Label3", 0).caption(), "0");

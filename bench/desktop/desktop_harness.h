@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
+#include <filesystem>
 #include <memory>
 
 #include "desktop/geometry.h"
@@ -30,9 +31,11 @@ struct Desktop {
   forms::SteadyClock clock;
   std::unique_ptr<forms::Run> run;
   std::unique_ptr<desktop::Host> host;
-  explicit Desktop(const forms::Registry& registry) {
+  // data: the folder that stands for drive C, when a benchmark reads files there.
+  explicit Desktop(const forms::Registry& registry, std::filesystem::path data = {}) {
     forms::RunServices s;
     s.clock = &clock;
+    s.dataDir = std::move(data);
     run = std::make_unique<forms::Run>(registry, std::move(s));
     host = std::make_unique<desktop::Host>(*run);
   }

@@ -214,6 +214,8 @@ TEST_F(QuizWindow, RandomPicksGiveEachNumberOnceThenTheLimit) {
   click("Command1");
   EXPECT_EQ(marks()[1], 1);
   EXPECT_EQ(marks()[55], 1);
+  // The virtual clock stands still: every attempt reseeds from the same
+  // reading, and the reseed must still move the generator on.
   for (int i = 2; i < kPictures; ++i) click("Command1");
   EXPECT_EQ(c("Label2", 7).caption(), "55");
   for (int k = 1; k <= kPictures; ++k) EXPECT_EQ(marks()[static_cast<std::size_t>(k)], 1) << k;

@@ -3,6 +3,7 @@
 // clicks elsewhere, so the box shows what its rule will compare.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -53,4 +54,13 @@ TEST(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
   EXPECT_EQ(fourth->lineEdit()->text(), "A");
   EXPECT_EQ(table[3], 3);
   EXPECT_EQ(second->lineEdit()->text(), "C");
+
+  // Leaving a field that holds an entry is a pick of it; the focus still
+  // goes where the user clicked.
+  ASSERT_NE(typeInto("Combo3", "T"), nullptr);
+  QWidget* high = fx.view("Form48").widgetOf(w.control("Text1", 2));
+  QTest::mouseClick(high, Qt::LeftButton);
+  EXPECT_EQ(table[5], 20);
+  EXPECT_EQ(w.focus(), &w.control("Text1", 2));
+  EXPECT_EQ(QApplication::focusWidget(), high);
 }

@@ -21,25 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The host over a data folder of its own.
-struct DesktopOver {
-  forms::SteadyClock clock;
-  std::unique_ptr<forms::Run> run;
-  std::unique_ptr<desktop::Host> host;
-  explicit DesktopOver(const fs::path& data) {
-    forms::RunServices s;
-    s.clock = &clock;
-    s.dataDir = data;
-    run = std::make_unique<forms::Run>(bench::program(), std::move(s));
-    host = std::make_unique<desktop::Host>(*run);
-  }
-  ~DesktopOver() {
-    host.reset();
-    run.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
-
 // Six photographs' worth of pixels: a gradient with some detail, so the
 // files are not trivially small.
 fs::path writeQuizSet(int number) {
@@ -62,7 +43,7 @@ fs::path writeQuizSet(int number) {
 void QuizPickToPaintedFrame(benchmark::State& state) {
   const fs::path root = writeQuizSet(12);
   {
-    DesktopOver d(root);
+    bench::Desktop d(bench::program(), root);
     d.host->start();
     d.host->open("Form70");
     desktop::FormView* view = d.host->view("Form70");

@@ -404,6 +404,9 @@ QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
       // Style 2 is a drop-down list; the others take typed text too.
       combo->setEditable(c.style() != 2);
       combo->setInsertPolicy(QComboBox::NoInsert);
+      // No completion: typed text stays as typed, and leaving the field picks
+      // an entry only when the text is that entry, letter case included.
+      if (combo->isEditable()) combo->setCompleter(nullptr);
       QObject::connect(combo, &QComboBox::activated, this, [this, combo](int index) {
         if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->pick(*ctl, index);
       });

@@ -198,6 +198,7 @@ TEST_F(QuizWindow, ARefusedEntryChangesNothing) {
     entry(bad);
     click("Command1");
     EXPECT_TRUE(c("Label5").visible()) << bad;
+    EXPECT_EQ(c("Label5").caption(), "Numero non valido: scrivi un numero intero da 0 a 55 (0 = Random).") << bad;
     EXPECT_EQ(stake(), "20") << bad;
     EXPECT_EQ(c("Label2", 7).caption(), "1") << bad;
     EXPECT_FALSE(c("Label1", 1).visible()) << bad;
@@ -213,6 +214,8 @@ TEST_F(QuizWindow, RandomPicksGiveEachNumberOnceThenTheLimit) {
   click("Command1");
   EXPECT_EQ(marks()[1], 1);
   EXPECT_EQ(marks()[55], 1);
+  // The virtual clock stands still: every attempt reseeds from the same
+  // reading, and the reseed must still move the generator on.
   for (int i = 2; i < kPictures; ++i) click("Command1");
   EXPECT_EQ(c("Label2", 7).caption(), "55");
   for (int k = 1; k <= kPictures; ++k) EXPECT_EQ(marks()[static_cast<std::size_t>(k)], 1) << k;

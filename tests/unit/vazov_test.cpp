@@ -283,6 +283,10 @@ TEST_F(VazovWindow, PressShowsIndicatorsAndTotals) {
   EXPECT_EQ(w.control("Label2", 19).caption(), "46");
   EXPECT_EQ(w.control("Label3", 0).caption(), "3");
   EXPECT_EQ(w.control("Label3", 1).caption(), "0");
+  // The captions decide, whatever the counters hold.
+  for (int counter : {2, 4, 6}) p.vars().VazovRuleTable[static_cast<std::size_t>(counter)] = 2;
+  press();
+  EXPECT_EQ(w.control("Label3", 0).caption(), "3");
   p.type("Form48", "Text1", 4, "3446");
   press();
   EXPECT_EQ(w.control("Label3", 0).caption(), "0");
@@ -305,10 +309,10 @@ TEST_F(VazovWindow, RefusedPricesComputeNothingAndKeepTheBoxes) {
   };
   const Case cases[] = {
       {2, "", true, ""},
-      {1, "  ", false, "Open: scrivi un numero intero"},
-      {3, "tre", false, "Low: scrivi un numero intero"},
-      {4, "40000", false, "Close: scrivi un numero da -32768 a 32767"},
-      {3, "0", false, "Low: il valore non può essere 0"},
+      {1, "  ", false, "Open: scrivi un numero intero."},
+      {3, "tre", false, "Low: scrivi un numero intero."},
+      {4, "40000", false, "Close: scrivi un numero da -32768 a 32767."},
+      {3, "0", false, "Low: il valore non può essere 0."},
   };
   for (const Case& k : cases) {
     const std::string kept = w.control("Text1", k.box).text();

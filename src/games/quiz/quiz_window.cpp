@@ -140,7 +140,7 @@ class Form70 final : public forms::Form {
     }
     const Entry entry = readEntry(Text2(10).text());
     if (!entry.accepted) {
-      message.show("Numero non valido: scrivi un numero intero da 0 in su (0 = Random).");
+      message.show("Numero non valido: scrivi un numero intero da 0 a 55 (0 = Random).");
       return;
     }
     if (entry.number == 0 && allMarked(marks())) {
@@ -157,7 +157,7 @@ class Form70 final : public forms::Form {
           marks(),
           [this] {
             run().reseedFromClock();
-            return static_cast<int>(forms::wholeNumberFrom(run().random().next(), kPictures));
+            return static_cast<int>(run().random().wholeNumber(kPictures));
           },
           [this](int k) { Text2(10).setText(forms::formatInt(k)); });
     }

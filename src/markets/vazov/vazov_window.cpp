@@ -2,7 +2,9 @@
 // and five rule rows that score the indicators into long and short points.
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "common/modulo1.h"
 #include "common/refusal.h"
@@ -73,8 +75,24 @@ const std::array<std::string, 2> kComparisonWords = {"maggiore", "minore"};
 const std::array<std::string, 2> kConnectorWords = {"E", "O"};
 
 double rowTop(int k) { return 3960 + 720 * (k - 1); }
-int entryOf(int k, int place) { return kRuleEntries * (k - 1) + place; }
-bool isLetterSlot(int slot) { return slot < 4; }
+constexpr int entryOf(int k, int place) { return kRuleEntries * (k - 1) + place; }
+
+// One combo of the rule rows: its row, its place in the sentence (the four
+// letters come first), its number and the table entry it writes.
+struct ComboSlot {
+  int row, place, combo, entry;
+  bool letter() const { return place < 4; }
+};
+constexpr std::array<ComboSlot, kRules * 8> kCombos = [] {
+  std::array<ComboSlot, kRules * 8> out{};
+  std::size_t i = 0;
+  for (int k = 1; k <= kRules; ++k)
+    for (int s = 0; s < 8; ++s) {
+      const auto place = static_cast<std::size_t>(s);
+      out[i++] = {k, s, kRows[static_cast<std::size_t>(k - 1)].combos[place], entryOf(k, kComboPlaces[place])};
+    }
+  return out;
+}();
 
 std::vector<std::string> letterList() {
   std::vector<std::string> v;
@@ -143,16 +161,14 @@ class Form48 final : public forms::Form {
         if (connector) spec.colours(kWhite, kGround);
         else spec.font("MS Sans Serif", 12);
       }
-      for (std::size_t s = 0; s < row.combos.size(); ++s) {
-        const int combo = row.combos[s];
-        const int entry = entryOf(k, kComboPlaces[s]);
-        const bool letter = isLetterSlot(static_cast<int>(s));
-        auto& spec = d.combo(comboName(combo)).rect(kComboGeometry[s][0], top, kComboGeometry[s][1], 360)
-                         .items(letter ? letters : weights).font("MS Sans Serif", 9.75, true).tab(3 + combo)
-                         .onClickDo([this, combo, entry, letter] { take(combo, entry, letter); })
-                         .onChangeDo([this, combo, entry, letter] { take(combo, entry, letter); })
-                         .onLostFocusDo([this, combo, entry, letter] { putBack(combo, entry, letter); });
-        if (!letter) spec.colours(kWhite, s == 4 || s == 6 ? kBlue : kRed);
+      for (const ComboSlot& c : std::span(kCombos).subspan(static_cast<std::size_t>(8 * (k - 1)), 8)) {
+        const auto& at = kComboGeometry[static_cast<std::size_t>(c.place)];
+        auto& spec = d.combo(comboName(c.combo)).rect(at[0], top, at[1], 360)
+                         .items(c.letter() ? letters : weights).font("MS Sans Serif", 9.75, true).tab(3 + c.combo)
+                         .onClickDo([this, &c] { take(c); })
+                         .onChangeDo([this, &c] { take(c); })
+                         .onLostFocusDo([this, &c] { putBack(c); });
+        if (!c.letter()) spec.colours(kWhite, c.place == 4 || c.place == 6 ? kBlue : kRed);
       }
     }
 
@@ -178,31 +194,27 @@ class Form48 final : public forms::Form {
   // Every combo starts at "A" or "0" with its entry to match; the toggles
   // keep their design captions and the table its counters.
   void onLoad() override {
-    for (int k = 1; k <= kRules; ++k) {
-      const Row& row = kRows[static_cast<std::size_t>(k - 1)];
-      for (std::size_t s = 0; s < row.combos.size(); ++s) {
-        const bool letter = isLetterSlot(static_cast<int>(s));
-        table()[static_cast<std::size_t>(entryOf(k, kComboPlaces[s]))] = letter ? 1 : 0;
-        control(comboName(row.combos[s])).setText(letter ? "A" : "0");
-      }
+    for (const ComboSlot& c : kCombos) {
+      entry(c) = c.letter() ? 1 : 0;
+      control(comboName(c.combo)).setText(c.letter() ? "A" : "0");
     }
   }
 
  private:
   RuleTable& table() { return common::modulo1(run()).VazovRuleTable; }
+  std::int16_t& entry(const ComboSlot& c) { return table()[static_cast<std::size_t>(c.entry)]; }
 
   // A combo's text that is one of its list entries becomes its entry; any
   // other text leaves the entry alone.
-  void take(int combo, int entry, bool letter) {
-    const std::string& text = control(comboName(combo)).text();
-    const auto value = letter ? indicatorOfLetter(text) : weightOfText(text);
-    if (value) table()[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(*value);
+  void take(const ComboSlot& c) {
+    const std::string& text = control(comboName(c.combo)).text();
+    const auto value = c.letter() ? indicatorOfLetter(text) : weightOfText(text);
+    if (value) entry(c) = static_cast<std::int16_t>(*value);
   }
 
   // The box shows again what its entry holds, so what is seen is what counts.
-  void putBack(int combo, int entry, bool letter) {
-    const std::int16_t value = table()[static_cast<std::size_t>(entry)];
-    control(comboName(combo)).setText(letter ? letterOf(value) : forms::formatInt(value));
+  void putBack(const ComboSlot& c) {
+    control(comboName(c.combo)).setText(c.letter() ? letterOf(entry(c)) : forms::formatInt(entry(c)));
   }
 
   void toggle(int label, int entry, bool connector) {
@@ -213,11 +225,7 @@ class Form48 final : public forms::Form {
   void calculate() {
     Label20->setVisible(false);
     refusal.hide();
-    for (int k = 1; k <= kRules; ++k) {
-      const Row& row = kRows[static_cast<std::size_t>(k - 1)];
-      for (std::size_t s = 0; s < row.combos.size(); ++s)
-        putBack(row.combos[s], entryOf(k, kComboPlaces[s]), isLetterSlot(static_cast<int>(s)));
-    }
+    for (const ComboSlot& c : kCombos) putBack(c);
 
     std::array<std::string, 4> boxes;
     for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = Text1(i + 1).text();
@@ -226,9 +234,9 @@ class Form48 final : public forms::Form {
     switch (reading.problem) {
       case PriceProblem::None: break;
       case PriceProblem::Empty: Label20->setVisible(true); return;
-      case PriceProblem::NotANumber: refusal.show(name + ": scrivi un numero intero"); return;
-      case PriceProblem::OutOfRange: refusal.show(name + ": scrivi un numero da -32768 a 32767"); return;
-      case PriceProblem::Zero: refusal.show(name + ": il valore non può essere 0"); return;
+      case PriceProblem::NotANumber: refusal.notAWholeNumber(name); return;
+      case PriceProblem::OutOfRange: refusal.show(name + ": scrivi un numero da -32768 a 32767."); return;
+      case PriceProblem::Zero: refusal.show(name + ": il valore non può essere 0."); return;
     }
 
     const Indicators ind = computeIndicators(reading.prices);

@@ -16,6 +16,7 @@
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/words/letters.h"
+#include "games/words/round_countdown.h"
 #include "games/words/words_windows.h"
 
 namespace games::words {
@@ -49,13 +50,7 @@ class Form66 final : public forms::Form {
  public:
   explicit Form66(forms::Run& run)
       : Form(run, "Form66"),
-        countdown_(*this, CountdownSeconds,
-                   {.end = common::CountdownSettings::End::AtZero,
-                    .endText = "0",
-                    .endAction = [this] { timedOut(); },
-                    .beeps = 5,
-                    .inCaption = true},
-                   "Label122") {}
+        countdown_(*this, CountdownSeconds, roundCountdown([this] { timedOut(); }), "Label122") {}
 
   std::int16_t ChosenSeconds = 0;
   std::int16_t DistinctLetters = 0;

@@ -14,6 +14,7 @@
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/words/pictures.h"
+#include "games/words/round_countdown.h"
 #include "games/words/words_windows.h"
 #include "games/words/ziruvu.h"
 #include "shell/pictures.h"
@@ -36,13 +37,7 @@ class Form68 final : public forms::Form {
  public:
   explicit Form68(forms::Run& run)
       : Form(run, "Form68"),
-        countdown_(*this, CountdownSeconds,
-                   {.end = common::CountdownSettings::End::AtZero,
-                    .endText = "0",
-                    .endAction = [this] { timedOut(); },
-                    .beeps = 5,
-                    .inCaption = true},
-                   "Label7") {}
+        countdown_(*this, CountdownSeconds, roundCountdown([this] { timedOut(); }), "Label7") {}
 
   // The window's own; TargetNumber is set by nothing but "VAI", so it keeps
   // the last target across restarts.

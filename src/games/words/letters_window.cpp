@@ -17,6 +17,7 @@
 #include "forms/text.h"
 #include "games/words/letters.h"
 #include "games/words/round_countdown.h"
+#include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 
 namespace games::words {
@@ -140,11 +141,7 @@ class Form66 final : public forms::Form {
     recomputeTotal();
   }
 
-  void recomputeTotal() {
-    int sum = 0;
-    for (int i = 1; i <= kRounds; ++i) sum += forms::parseInt16(Label29(i).caption()).valueOr(0);
-    Label29(kTotalBox).setCaption(forms::formatInt(sum));
-  }
+  void recomputeTotal() { showTotal<kRounds>(Label29, Label29(kTotalBox)); }
 
   void go() {
     refusal_.hide();

@@ -12,6 +12,7 @@
 #include "forms/text.h"
 #include "games/words/parole.h"
 #include "games/words/pictures.h"
+#include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 
 namespace games::words {
@@ -121,9 +122,7 @@ class Form78 final : public forms::Form {
     Label3(v.TurnNumber).setBackColor(kGreen);
     Label4->setVisible(true);
     ++v.TurnNumber;
-    int sum = 0;
-    for (int i = 1; i <= kTurns; ++i) sum += forms::parseInt16(Label3(i).caption()).valueOr(0);
-    Label3(kTotalBox).setCaption(forms::formatInt(sum));
+    showTotal<kTurns>(Label3, Label3(kTotalBox));
     for (int c = 2; c <= 6; ++c) stakeButton(c).setEnabled(false);
     stakeButton(1).setEnabled(true);
     if (v.TurnNumber == kTurns + 1) {

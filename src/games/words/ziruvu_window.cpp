@@ -15,6 +15,7 @@
 #include "forms/text.h"
 #include "games/words/pictures.h"
 #include "games/words/round_countdown.h"
+#include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 #include "games/words/ziruvu.h"
 #include "shell/pictures.h"
@@ -123,18 +124,10 @@ class Form68 final : public forms::Form {
   }
 
  private:
-  std::int16_t boxScore(int round) { return forms::parseInt16(Label8(round).caption()).valueOr(0); }
-
-  std::array<std::int16_t, kRounds> scores() {
-    std::array<std::int16_t, kRounds> s{};
-    for (int i = 1; i <= kRounds; ++i) s[static_cast<std::size_t>(i - 1)] = boxScore(i);
-    return s;
-  }
-
   void record(std::int16_t points) {
     Label8(RoundNumber).setBackColor(kGreen);
     Label8(RoundNumber).setCaption(forms::formatInt(points));
-    Label6(11).setCaption(forms::formatInt(totalOf(scores())));
+    showTotal<kRounds>(Label8, Label6(11));
   }
 
   // "VAI": the next round, or after the last one the end of the game.
@@ -153,8 +146,8 @@ class Form68 final : public forms::Form {
     } else {
       Label7->setCaption("fine");
       countdown_.stop();
-      const auto s = scores();
-      Label6(2).setCaption(controlCodeText(forms::parseInt16(Label6(11).caption()).valueOr(0), s));
+      Label6(2).setCaption(
+          controlCodeText(forms::parseInt16(Label6(11).caption()).valueOr(0), boxScores<kRounds>(Label8)));
       Label6(2).setVisible(true);
       Label6(1).setVisible(true);
     }

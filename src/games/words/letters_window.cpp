@@ -130,7 +130,8 @@ class Form66 final : public forms::Form {
 
   Allowed allowed() {
     Allowed a{};
-    for (int n = 1; n <= kLetters; ++n) a[static_cast<std::size_t>(n - 1)] = control(toggleName(n)).backColor() == kAllowed;
+    for (int n = 1; n <= kLetters; ++n)
+      a[static_cast<std::size_t>(n - 1)] = control(toggleName(n)).backColor() == kAllowed;
     return a;
   }
 
@@ -146,16 +147,18 @@ class Form66 final : public forms::Form {
   void go() {
     refusal_.hide();
     if (RoundNumber < kRounds) {
+      const Allowed allowedNow = allowed();
+      const bool distinct = DistinctLetters == 1;
       // A draw that could never succeed is not started: the round stays
       // to be played once enough letters are allowed.
-      const auto drawn = drawLetters(run().random(), allowed(), DistinctLetters == 1,
-                                     [this] { run().reseedFromClock(); });
-      if (!drawn) {
-        refusal_.show(refusalText(feasibility(allowed(), DistinctLetters == 1)));
+      if (const Feasibility f = feasibility(allowedNow, distinct); f != Feasibility::Ok) {
+        refusal_.show(refusalText(f));
         return;
       }
+      const Draw drawn = *drawLetters(run().random(), allowedNow, distinct, [this] { run().reseedFromClock(); });
       ++RoundNumber;
-      for (int i = 0; i < kDrawn; ++i) Label1(i).setCaption(std::string(1, drawn->letters[static_cast<std::size_t>(i)]));
+      for (int i = 0; i < kDrawn; ++i)
+        Label1(i).setCaption(std::string(1, drawn.letters[static_cast<std::size_t>(i)]));
       countdown_.startAt(ChosenSeconds, true);
       phase_ = Phase::Counting;
     } else {

@@ -2,6 +2,7 @@
 // further flash twice as long for fewer points. Form80 edits the word list
 // in memory; Form79 is the reminder picture that leads into the game.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -67,8 +68,7 @@ class Form78 final : public forms::Form {
   }
 
   void onLoad() override {
-    const auto& words = builtInWords();
-    for (int k = 1; k <= kWords; ++k) vars().WordList[static_cast<std::size_t>(k)] = words[static_cast<std::size_t>(k - 1)];
+    std::ranges::copy(builtInWords(), vars().WordList.begin() + 1);
     vars().TurnNumber = 1;
     turnOpen_ = false;
   }
@@ -99,8 +99,11 @@ class Form78 final : public forms::Form {
     run().paintNow(*Label1);
     Timer1->setInterval(s.flashMs);
     Timer1->setEnabled(true);
-    if (s.next != 0) stakeButton(s.next).setEnabled(true);
-    if (s.next != 0) stakeButton(s.command).setEnabled(false);
+    // "1 punto" has no next step and stays enabled.
+    if (s.next != 0) {
+      stakeButton(s.next).setEnabled(true);
+      stakeButton(s.command).setEnabled(false);
+    }
     if (s.command == 1) Command7->setVisible(true);
   }
 

@@ -24,8 +24,7 @@ struct Expression {
 // whole (reseed first) until their value is at least 1.
 Expression drawExpression(forms::Random& random, const std::function<void()>& reseed);
 
-// The number shown by answer button CommandN (N = 2..91) and back.
-constexpr int numberOfButton(int command) { return command - 1; }
+// Answer button Command(n + 1) shows the number n = 1..90.
 constexpr int buttonOfNumber(int n) { return n + 1; }
 
 // The code under "Codice di controllo": the total plus three fixed rounds'

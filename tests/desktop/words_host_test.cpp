@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/modulo1.h"
 #include "desktop/fonts.h"
 #include "desktop/surface.h"
 #include "games/words/letters.h"
@@ -119,3 +120,31 @@ TEST(WordsOnTheDesktop, AFlashIsPaintedWithinTheClickThatShowsIt) {
   EXPECT_GE(paints.withFlash, 1);
 }
 
+
+// A right answer after a wrong one leaves both messages visible in their
+// one place: the right answer's "OK. " is the one on show.
+TEST(WordsOnTheDesktop, ARightAnswerAfterAWrongOneShowsOk) {
+  HostFixture fx;
+  fx.program();
+  fx.make().start();
+  fx.host->open("Form78");
+  forms::Form& game = fx.form("Form78");
+  fx.host->click(game.control("Command1"));
+  fx.host->typeText(game.control("Text1"), "?");
+  fx.host->click(game.control("Command7"));
+  fx.host->typeText(game.control("Text1"), common::modulo1(*fx.run).CurrentWord);
+  fx.host->click(game.control("Command7"));
+  ASSERT_TRUE(game.control("Label2").visible());
+  ASSERT_TRUE(game.control("Label4").visible());
+  const QImage img = fx.view("Form78").renderClient();
+  const forms::Rect r = game.control("Label4").absoluteRect();
+  int green = 0, red = 0;
+  for (int y = static_cast<int>(r.top / 15); y < static_cast<int>((r.top + r.height) / 15); ++y)
+    for (int x = static_cast<int>(r.left / 15); x < static_cast<int>((r.left + r.width) / 15); ++x) {
+      const QColor c = desktop_tests::pixel(img, QPoint(x, y) * img.devicePixelRatio());
+      if (c.green() > 200 && c.red() < 60) ++green;
+      if (c.red() > 200 && c.green() < 60) ++red;
+    }
+  EXPECT_GT(green, 20);
+  EXPECT_EQ(red, 0);
+}

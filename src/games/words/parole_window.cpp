@@ -44,10 +44,12 @@ class Form78 final : public forms::Form {
                     .caption(s.caption).font(arial(8.25)).onClickDo([this, s] { flash(s); });
       if (s.command != 1) b.disabled();
     }
-    d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, kBlack).centred()
-        .font(arial(14.25)).hidden();
+    // The two messages share one place. Both are on show only after a wrong
+    // answer and then the right one, so "OK. " lies above.
     d.label("Label2").rect(4560, 4920, 3975, 375).caption("HAI SBAGLIATO!!!!  Cala").colours(kRed, kBlack)
         .centred().font(arial(14.25)).hidden();
+    d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, kBlack).centred()
+        .font(arial(14.25)).hidden();
     d.textBox("Text1").rect(4320, 5280, 4455, 495).centred().font(arial(18));
     d.button("Command7").rect(4320, 6000, 4455, 495).caption("Premi qui per confermare").back(kGreen)
         .font(arial(9.75)).hidden().onClickDo([this] { confirm(); });

@@ -144,6 +144,12 @@ class Form66 final : public forms::Form {
 
   void recomputeTotal() { showTotal<kRounds>(Label29, Label29(kTotalBox)); }
 
+  // A round box as it is before its round is played.
+  void clearBox(int round) {
+    Label29(round).setBackColor(kGround);
+    Label29(round).setCaption("0");
+  }
+
   void go() {
     refusal_.hide();
     if (RoundNumber < kRounds) {
@@ -181,7 +187,7 @@ class Form66 final : public forms::Form {
       // pressed since.
       if (phase_ == Phase::Counting || phase_ == Phase::TimedOut) {
         record(phase_ == Phase::Counting ? CountdownSeconds : std::int16_t{0});
-        phase_ = inGame() ? Phase::Closed : Phase::Idle;
+        phase_ = Phase::Closed;
       }
     } else {
       Label122->setCaption("fine");
@@ -191,8 +197,7 @@ class Form66 final : public forms::Form {
 
   void voidRound() {
     if (phase_ != Phase::Closed || !inGame()) return;
-    Label29(RoundNumber).setBackColor(kGround);
-    Label29(RoundNumber).setCaption("0");
+    clearBox(RoundNumber);
     recomputeTotal();
     --RoundNumber;
     phase_ = Phase::Idle;
@@ -210,10 +215,7 @@ class Form66 final : public forms::Form {
     countdown_.stop();
     chooseSeconds(kDefaultSeconds);
     RoundNumber = 0;
-    for (int i = 1; i <= kRounds; ++i) {
-      Label29(i).setBackColor(kGround);
-      Label29(i).setCaption("0");
-    }
+    for (int i = 1; i <= kRounds; ++i) clearBox(i);
     Label29(kTotalBox).setCaption("0");
     Command1->setEnabled(true);
     refusal_.hide();

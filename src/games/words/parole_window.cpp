@@ -81,18 +81,13 @@ class Form78 final : public forms::Form {
 
   // "10 punti" draws the turn's word; the others show it again.
   void flash(const Stake& s) {
+    Text1->setText("");
+    Label2->setVisible(false);
+    Label4->setVisible(false);
     if (s.command == 1) {
-      stakeButton(2).setEnabled(false);
-      Text1->setText("");
-      Label2->setVisible(false);
-      Label4->setVisible(false);
       run().reseedFromClock();
       vars().CurrentWord = vars().WordList[static_cast<std::size_t>(wordIndex(run().random().next()))];
       turnOpen_ = true;
-    } else {
-      Label4->setVisible(false);
-      Text1->setText("");
-      Label2->setVisible(false);
     }
     vars().StakePoints = s.points;
     Label1->setCaption(vars().CurrentWord);

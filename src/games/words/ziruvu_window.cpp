@@ -84,8 +84,8 @@ class Form68 final : public forms::Form {
           .caption("0").fore(kWhite).border().centred().font("Arial", 9.75, true);
 
     const auto heading = [&](int index, double left, double top, double width, double height, const char* caption) {
-      return &onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText)
-                  .centred().font("Arial", 14.25, true);
+      onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText).centred()
+          .font("Arial", 14.25, true);
     };
     heading(21, 7200, 6480, 1695, 375, "totale");
     onDark(d.label("Label6", 11)).rect(7200, 6960, 1695, 975).caption("0").fore(kWhite).border().centred()

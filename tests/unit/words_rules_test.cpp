@@ -12,6 +12,7 @@
 #include "forms/random.h"
 #include "games/words/letters.h"
 #include "games/words/parole.h"
+#include "games/words/scores.h"
 #include "games/words/ziruvu.h"
 
 using namespace games::words;
@@ -65,13 +66,13 @@ TEST(Ziruvu, ControlCodeIsTheWholeRoundedQuotientWithADecimalComma) {
   }
 }
 
-TEST(Ziruvu, TheTotalAddsTheRoundsInOrder) {
+TEST(Scores, TheTotalAddsTheBoxesInOrder) {
   std::array<std::int16_t, ziruvu::kRounds> scores{};
   scores.fill(20);
-  EXPECT_EQ(ziruvu::totalOf(scores), 600);
+  EXPECT_EQ(totalOf(scores), 600);
   scores.fill(0);
   scores[29] = 7;
-  EXPECT_EQ(ziruvu::totalOf(scores), 7);
+  EXPECT_EQ(totalOf(scores), 7);
 }
 
 TEST(Letters, ADrawThatCouldNeverSucceedIsNotAttempted) {

@@ -16,6 +16,8 @@
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/words/letters.h"
+#include "games/words/round_countdown.h"
+#include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 
 namespace games::words {
@@ -49,13 +51,7 @@ class Form66 final : public forms::Form {
  public:
   explicit Form66(forms::Run& run)
       : Form(run, "Form66"),
-        countdown_(*this, CountdownSeconds,
-                   {.end = common::CountdownSettings::End::AtZero,
-                    .endText = "0",
-                    .endAction = [this] { timedOut(); },
-                    .beeps = 5,
-                    .inCaption = true},
-                   "Label122") {}
+        countdown_(*this, CountdownSeconds, roundCountdown([this] { timedOut(); }), "Label122") {}
 
   std::int16_t ChosenSeconds = 0;
   std::int16_t DistinctLetters = 0;
@@ -134,7 +130,8 @@ class Form66 final : public forms::Form {
 
   Allowed allowed() {
     Allowed a{};
-    for (int n = 1; n <= kLetters; ++n) a[static_cast<std::size_t>(n - 1)] = control(toggleName(n)).backColor() == kAllowed;
+    for (int n = 1; n <= kLetters; ++n)
+      a[static_cast<std::size_t>(n - 1)] = control(toggleName(n)).backColor() == kAllowed;
     return a;
   }
 
@@ -145,25 +142,29 @@ class Form66 final : public forms::Form {
     recomputeTotal();
   }
 
-  void recomputeTotal() {
-    int sum = 0;
-    for (int i = 1; i <= kRounds; ++i) sum += forms::parseInt16(Label29(i).caption()).valueOr(0);
-    Label29(kTotalBox).setCaption(forms::formatInt(sum));
+  void recomputeTotal() { showTotal<kRounds>(Label29, Label29(kTotalBox)); }
+
+  // A round box as it is before its round is played.
+  void clearBox(int round) {
+    Label29(round).setBackColor(kGround);
+    Label29(round).setCaption("0");
   }
 
   void go() {
     refusal_.hide();
     if (RoundNumber < kRounds) {
+      const Allowed allowedNow = allowed();
+      const bool distinct = DistinctLetters == 1;
       // A draw that could never succeed is not started: the round stays
       // to be played once enough letters are allowed.
-      const auto drawn = drawLetters(run().random(), allowed(), DistinctLetters == 1,
-                                     [this] { run().reseedFromClock(); });
-      if (!drawn) {
-        refusal_.show(refusalText(feasibility(allowed(), DistinctLetters == 1)));
+      if (const Feasibility f = feasibility(allowedNow, distinct); f != Feasibility::Ok) {
+        refusal_.show(refusalText(f));
         return;
       }
+      const Draw drawn = *drawLetters(run().random(), allowedNow, distinct, [this] { run().reseedFromClock(); });
       ++RoundNumber;
-      for (int i = 0; i < kDrawn; ++i) Label1(i).setCaption(std::string(1, drawn->letters[static_cast<std::size_t>(i)]));
+      for (int i = 0; i < kDrawn; ++i)
+        Label1(i).setCaption(std::string(1, drawn.letters[static_cast<std::size_t>(i)]));
       countdown_.startAt(ChosenSeconds, true);
       phase_ = Phase::Counting;
     } else {
@@ -186,7 +187,7 @@ class Form66 final : public forms::Form {
       // pressed since.
       if (phase_ == Phase::Counting || phase_ == Phase::TimedOut) {
         record(phase_ == Phase::Counting ? CountdownSeconds : std::int16_t{0});
-        phase_ = inGame() ? Phase::Closed : Phase::Idle;
+        phase_ = Phase::Closed;
       }
     } else {
       Label122->setCaption("fine");
@@ -196,8 +197,7 @@ class Form66 final : public forms::Form {
 
   void voidRound() {
     if (phase_ != Phase::Closed || !inGame()) return;
-    Label29(RoundNumber).setBackColor(kGround);
-    Label29(RoundNumber).setCaption("0");
+    clearBox(RoundNumber);
     recomputeTotal();
     --RoundNumber;
     phase_ = Phase::Idle;
@@ -215,10 +215,7 @@ class Form66 final : public forms::Form {
     countdown_.stop();
     chooseSeconds(kDefaultSeconds);
     RoundNumber = 0;
-    for (int i = 1; i <= kRounds; ++i) {
-      Label29(i).setBackColor(kGround);
-      Label29(i).setCaption("0");
-    }
+    for (int i = 1; i <= kRounds; ++i) clearBox(i);
     Label29(kTotalBox).setCaption("0");
     Command1->setEnabled(true);
     refusal_.hide();

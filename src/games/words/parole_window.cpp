@@ -2,6 +2,7 @@
 // further flash twice as long for fewer points. Form80 edits the word list
 // in memory; Form79 is the reminder picture that leads into the game.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "forms/text.h"
 #include "games/words/parole.h"
 #include "games/words/pictures.h"
+#include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 
 namespace games::words {
@@ -42,10 +44,12 @@ class Form78 final : public forms::Form {
                     .caption(s.caption).font(arial(8.25)).onClickDo([this, s] { flash(s); });
       if (s.command != 1) b.disabled();
     }
-    d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, kBlack).centred()
-        .font(arial(14.25)).hidden();
+    // The two messages share one place. Both are on show only after a wrong
+    // answer and then the right one, so "OK. " lies above.
     d.label("Label2").rect(4560, 4920, 3975, 375).caption("HAI SBAGLIATO!!!!  Cala").colours(kRed, kBlack)
         .centred().font(arial(14.25)).hidden();
+    d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, kBlack).centred()
+        .font(arial(14.25)).hidden();
     d.textBox("Text1").rect(4320, 5280, 4455, 495).centred().font(arial(18));
     d.button("Command7").rect(4320, 6000, 4455, 495).caption("Premi qui per confermare").back(kGreen)
         .font(arial(9.75)).hidden().onClickDo([this] { confirm(); });
@@ -66,8 +70,7 @@ class Form78 final : public forms::Form {
   }
 
   void onLoad() override {
-    const auto& words = builtInWords();
-    for (int k = 1; k <= kWords; ++k) vars().WordList[static_cast<std::size_t>(k)] = words[static_cast<std::size_t>(k - 1)];
+    std::ranges::copy(builtInWords(), vars().WordList.begin() + 1);
     vars().TurnNumber = 1;
     turnOpen_ = false;
   }
@@ -78,18 +81,13 @@ class Form78 final : public forms::Form {
 
   // "10 punti" draws the turn's word; the others show it again.
   void flash(const Stake& s) {
+    Text1->setText("");
+    Label2->setVisible(false);
+    Label4->setVisible(false);
     if (s.command == 1) {
-      stakeButton(2).setEnabled(false);
-      Text1->setText("");
-      Label2->setVisible(false);
-      Label4->setVisible(false);
       run().reseedFromClock();
       vars().CurrentWord = vars().WordList[static_cast<std::size_t>(wordIndex(run().random().next()))];
       turnOpen_ = true;
-    } else {
-      Label4->setVisible(false);
-      Text1->setText("");
-      Label2->setVisible(false);
     }
     vars().StakePoints = s.points;
     Label1->setCaption(vars().CurrentWord);
@@ -98,8 +96,11 @@ class Form78 final : public forms::Form {
     run().paintNow(*Label1);
     Timer1->setInterval(s.flashMs);
     Timer1->setEnabled(true);
-    if (s.next != 0) stakeButton(s.next).setEnabled(true);
-    if (s.next != 0) stakeButton(s.command).setEnabled(false);
+    // "1 punto" has no next step and stays enabled.
+    if (s.next != 0) {
+      stakeButton(s.next).setEnabled(true);
+      stakeButton(s.command).setEnabled(false);
+    }
     if (s.command == 1) Command7->setVisible(true);
   }
 
@@ -121,9 +122,7 @@ class Form78 final : public forms::Form {
     Label3(v.TurnNumber).setBackColor(kGreen);
     Label4->setVisible(true);
     ++v.TurnNumber;
-    int sum = 0;
-    for (int i = 1; i <= kTurns; ++i) sum += forms::parseInt16(Label3(i).caption()).valueOr(0);
-    Label3(kTotalBox).setCaption(forms::formatInt(sum));
+    showTotal<kTurns>(Label3, Label3(kTotalBox));
     for (int c = 2; c <= 6; ++c) stakeButton(c).setEnabled(false);
     stakeButton(1).setEnabled(true);
     if (v.TurnNumber == kTurns + 1) {

@@ -27,12 +27,6 @@ Expression drawExpression(forms::Random& random, const std::function<void()>& re
   return e;
 }
 
-std::int16_t totalOf(std::span<const std::int16_t> scores) {
-  int sum = 0;
-  for (std::int16_t s : scores) sum += s;
-  return static_cast<std::int16_t>(sum);
-}
-
 std::string controlCodeText(std::int16_t total, std::span<const std::int16_t> scores) {
   const auto code = common::controlCode(kRecipe, total, scores);
   // The window writes at most 600 and three times 20: the sum fits.

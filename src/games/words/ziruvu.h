@@ -1,6 +1,6 @@
 #pragma once
-// The rules of ZIRUVU DURIZ: the expression a x b + c - d of four digits,
-// the total of the round boxes and the control code of the end of the game.
+// The rules of ZIRUVU DURIZ: the expression a x b + c - d of four digits
+// and the control code of the end of the game.
 
 #include <cstdint>
 #include <functional>
@@ -24,13 +24,8 @@ struct Expression {
 // whole (reseed first) until their value is at least 1.
 Expression drawExpression(forms::Random& random, const std::function<void()>& reseed);
 
-// The number shown by answer button CommandN (N = 2..91) and back.
-constexpr int numberOfButton(int command) { return command - 1; }
+// Answer button Command(n + 1) shows the number n = 1..90.
 constexpr int buttonOfNumber(int n) { return n + 1; }
-
-// The sum of the round scores (scores[0] is round 1), added in the order of
-// the rounds.
-std::int16_t totalOf(std::span<const std::int16_t> scores);
 
 // The code under "Codice di controllo": the total plus three fixed rounds'
 // scores, divided by a fixed divisor, rounded to five decimals (a half to

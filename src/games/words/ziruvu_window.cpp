@@ -14,6 +14,8 @@
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/words/pictures.h"
+#include "games/words/round_countdown.h"
+#include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 #include "games/words/ziruvu.h"
 #include "shell/pictures.h"
@@ -36,13 +38,7 @@ class Form68 final : public forms::Form {
  public:
   explicit Form68(forms::Run& run)
       : Form(run, "Form68"),
-        countdown_(*this, CountdownSeconds,
-                   {.end = common::CountdownSettings::End::AtZero,
-                    .endText = "0",
-                    .endAction = [this] { timedOut(); },
-                    .beeps = 5,
-                    .inCaption = true},
-                   "Label7") {}
+        countdown_(*this, CountdownSeconds, roundCountdown([this] { timedOut(); }), "Label7") {}
 
   // The window's own; TargetNumber is set by nothing but "VAI", so it keeps
   // the last target across restarts.
@@ -88,8 +84,8 @@ class Form68 final : public forms::Form {
           .caption("0").fore(kWhite).border().centred().font("Arial", 9.75, true);
 
     const auto heading = [&](int index, double left, double top, double width, double height, const char* caption) {
-      return &onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText)
-                  .centred().font("Arial", 14.25, true);
+      onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText).centred()
+          .font("Arial", 14.25, true);
     };
     heading(21, 7200, 6480, 1695, 375, "totale");
     onDark(d.label("Label6", 11)).rect(7200, 6960, 1695, 975).caption("0").fore(kWhite).border().centred()
@@ -128,18 +124,10 @@ class Form68 final : public forms::Form {
   }
 
  private:
-  std::int16_t boxScore(int round) { return forms::parseInt16(Label8(round).caption()).valueOr(0); }
-
-  std::array<std::int16_t, kRounds> scores() {
-    std::array<std::int16_t, kRounds> s{};
-    for (int i = 1; i <= kRounds; ++i) s[static_cast<std::size_t>(i - 1)] = boxScore(i);
-    return s;
-  }
-
   void record(std::int16_t points) {
     Label8(RoundNumber).setBackColor(kGreen);
     Label8(RoundNumber).setCaption(forms::formatInt(points));
-    Label6(11).setCaption(forms::formatInt(totalOf(scores())));
+    showTotal<kRounds>(Label8, Label6(11));
   }
 
   // "VAI": the next round, or after the last one the end of the game.
@@ -158,8 +146,8 @@ class Form68 final : public forms::Form {
     } else {
       Label7->setCaption("fine");
       countdown_.stop();
-      const auto s = scores();
-      Label6(2).setCaption(controlCodeText(forms::parseInt16(Label6(11).caption()).valueOr(0), s));
+      Label6(2).setCaption(
+          controlCodeText(forms::parseInt16(Label6(11).caption()).valueOr(0), boxScores<kRounds>(Label8)));
       Label6(2).setVisible(true);
       Label6(1).setVisible(true);
     }

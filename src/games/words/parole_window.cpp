@@ -95,7 +95,7 @@ class Form78 final : public forms::Form {
     Label1->setCaption(vars().CurrentWord);
     Label1->setVisible(true);
     // Painted at once, so that even the shortest flash reaches the screen.
-    run().paintNow(*Label1);
+    run().repaintNow();
     Timer1->setInterval(s.flashMs);
     Timer1->setEnabled(true);
     if (s.next != 0) stakeButton(s.next).setEnabled(true);

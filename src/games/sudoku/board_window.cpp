@@ -168,9 +168,7 @@ class Form56 final : public forms::Form {
   void hint() {
     // A full grid has no cell to give: the click changes nothing.
     const auto empty = [this](int k) { return isEmpty(k); };
-    bool any = false;
-    for (int k = 1; k <= kCells && !any; ++k) any = empty(k);
-    if (!any) return;
+    if (firstEmptyCell(empty) == 0) return;
     show("Image4", false);
     show("Image3", false);
     SudokuVars& v = vars();
@@ -186,11 +184,10 @@ class Form56 final : public forms::Form {
   void sendPhoto() {
     show("Label109", false);
     show("Label110", false);
-    for (int k = 1; k <= kCells; ++k)
-      if (isEmpty(k)) {
-        show("Image4", true);
-        return;
-      }
+    if (firstEmptyCell([this](int k) { return isEmpty(k); }) != 0) {
+      show("Image4", true);
+      return;
+    }
     const std::int16_t score = forms::parseInt16(control("Label83").caption()).valueOr(0);
     control("Label103").setCaption(controlCodeText(score));
     show("Label102", true);

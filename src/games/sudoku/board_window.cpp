@@ -55,8 +55,10 @@ class Form56 final : public forms::Form {
     d.image("Image1").rect(120, 2880, 2970, 2700).picture(kWrongPicture).stretch().hidden();
     d.image("Image2").rect(120, 2880, 2970, 2700).picture(kRightPicture).stretch().hidden();
     d.image("Image4").rect(120, 2880, 2970, 2700).picture(kIncompletePicture).stretch().hidden();
-    text("Label109", 360, 5520, 975, 495, "7", kWhite, 18).hidden();
+    // The points lie above their unit word, whose ground would otherwise
+    // cut a two-digit number short.
     text("Label110", 960, 5520, 1695, 495, "punti", kWhite, 18).hidden();
+    text("Label109", 360, 5520, 975, 495, "7", kWhite, 18).hidden();
     d.button("Command4").rect(120, 6360, 3015, 375).caption("Istruzioni").font("Arial", 12, true)
         .onClickDo([this] { showRules(); });
     d.button("Command2").rect(120, 6960, 3015, 375).caption("Invia la foto").font("Arial", 12, true)

@@ -49,3 +49,15 @@ TEST(SudokuOnTheDesktop, TwoDigitPointsShowWhole) {
   const int unitWordLeft = 960 / 15;
   EXPECT_GT(b.inkIn("Label109", unitWordLeft, unitWordLeft + 12), 0);
 }
+
+// " venga inserito il numero." is a hair wider than its one-line label
+// unless rounded as the desktop it was laid out for rounds it: it stays on
+// one line, from edge to edge, rather than lose "numero." below the edge.
+TEST(SudokuOnTheDesktop, TheSecondPromptShowsWholeOnItsOneLine) {
+  Board b;
+  b.key(5);
+  const forms::Rect r = b.board().control("Label107").absoluteRect();
+  const int left = static_cast<int>(r.left / 15), right = static_cast<int>((r.left + r.width) / 15);
+  EXPECT_GT(b.inkIn("Label107", left, left + 16), 0);
+  EXPECT_GT(b.inkIn("Label107", right - 16, right), 0);
+}

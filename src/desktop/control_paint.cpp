@@ -1,6 +1,7 @@
 #include "desktop/control_paint.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "desktop/colours.h"
@@ -72,11 +73,18 @@ void paintLabel(QPainter& p, const forms::Control& c, const QRect& r) {
   if (c.caption().empty() || inner.isEmpty()) return;
   p.save();
   p.setClipRect(inner, Qt::IntersectClip);
-  p.setFont(qtFont(c.font()));
+  const QFont font = qtFont(c.font());
+  p.setFont(font);
   p.setPen(qColour(c.enabled() ? c.foreColor() : forms::sys::GrayText));
-  // Labels wrap at word boundaries within their width, from the top.
-  p.drawText(inner, static_cast<int>(qtAlign(c.alignment()) | Qt::AlignTop | Qt::TextWordWrap),
-             displayText(c.caption()));
+  // Labels wrap at word boundaries within their width, from the top. The
+  // desktop they were laid out for rounds each glyph's advance to whole
+  // pixels; unrounded, a line may come out a pixel wider than its label,
+  // and it stays one line rather than lose its last word below the edge.
+  const QString text = displayText(c.caption());
+  int flags = static_cast<int>(qtAlign(c.alignment()) | Qt::AlignTop);
+  if (text.contains(QLatin1Char('\n')) || QFontMetricsF(font).horizontalAdvance(text) > inner.width() + 1)
+    flags |= Qt::TextWordWrap;
+  p.drawText(inner, flags, text);
   p.restore();
 }
 

@@ -253,14 +253,6 @@ void FormView::applyChanges() {
   readPictureFiles();
 }
 
-void FormView::paintNow(const Control& c) {
-  if (forms::isGraphical(c.kind())) {
-    if (QWidget* surface = surfaceOf(c)) surface->repaint(surfaceRect(c));
-  } else if (QWidget* w = widgetOf(c)) {
-    w->repaint();
-  }
-}
-
 QWidget* FormView::surfaceOf(const Control& c) const {
   if (c.container()) {
     const auto it = widgets_.find(c.container());

@@ -45,8 +45,6 @@ class FormView final : public QWidget {
   // The picture file an image or picture box shows, as decoded when it was
   // loaded; null when its Picture is no drive path or did not decode.
   const QImage* pictureFileOf(const forms::Control& c) const;
-  // Paints the control's place now, not at the next frame.
-  void paintNow(const forms::Control& c);
   Surface* surface() const { return root_; }
   // The client area as painted now, at the device pixel ratio.
   QImage renderClient();

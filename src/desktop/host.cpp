@@ -18,7 +18,6 @@ constexpr qint64 kRestackEchoMs = 400;
 }  // namespace
 
 Host::Host(forms::Run& run) : run_(&run) {
-  run.takesPaintRequests();
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { timerDue(); });
@@ -165,12 +164,6 @@ void Host::sync() {
     } else {
       it->second->applyChanges();
     }
-  }
-  for (const forms::PaintRequest& r : run_->takePaintRequests()) {
-    if (!r.form->isVisible() || r.form->generation() != r.generation) continue;
-    const forms::Control* c = r.form->find(r.name, r.index);
-    FormView* v = view(*r.form);
-    if (c && v) v->paintNow(*c);
   }
   // Loads, and shows of the window already in front, leave the order on the
   // screen as it is: nothing is raised or activated for them.

@@ -184,11 +184,6 @@ void Run::windowHidden(Form& f) {
   std::erase(zOrder_, &f);
 }
 
-void Run::paintNow(const Control& c) {
-  if (!keepPaintRequests_) return;
-  paintRequests_.push_back({&c.form(), c.form().generation(), c.name(), c.index()});
-}
-
 void Run::windowUnloaded(Form& f) {
   std::erase(zOrder_, &f);
 }

@@ -31,15 +31,6 @@ struct WebRequest {
   std::string address;
 };
 
-// A control whose change must reach the screen within the turn that made
-// it, named so that a window unloaded since leaves nothing dangling.
-struct PaintRequest {
-  Form* form = nullptr;
-  std::uint64_t generation = 0;
-  std::string name;
-  std::optional<int> index;
-};
-
 struct RunServices {
   Clock* clock = nullptr;          // required
   Beeper* beeper = nullptr;        // optional
@@ -101,18 +92,13 @@ class Run {
   void openWebPage(WebPage page);
   const std::vector<WebRequest>& webRequests() const { return webRequests_; }
   const DriveC& driveC() const { return driveC_; }
-  // A handler that holds its window for long asks for what it shows so far
-  // to be painted now; without a host nothing happens.
+  // Asks the host to paint what the windows show so far, in the middle of
+  // the turn: for a handler that holds its window for long, or a flash
+  // shorter than a frame. Without a host nothing happens.
   void repaintNow() {
     if (repainter_) repainter_();
   }
   void setRepainter(std::function<void()> fn) { repainter_ = std::move(fn); }
-  // Asks the host to paint the control at once rather than at its next
-  // frame: a flash shorter than a frame would otherwise never be seen.
-  // Headless, with no host to take them, the requests are not kept.
-  void paintNow(const Control& c);
-  void takesPaintRequests() { keepPaintRequests_ = true; }
-  std::vector<PaintRequest> takePaintRequests() { return std::exchange(paintRequests_, {}); }
 
   // Program-wide state of the windows' own, one object per type for the run.
   template <class T>
@@ -152,8 +138,6 @@ class Run {
   std::map<std::type_index, std::shared_ptr<void>> modules_;
   std::vector<WebRequest> webRequests_;
   std::function<void()> repainter_;
-  std::vector<PaintRequest> paintRequests_;
-  bool keepPaintRequests_ = false;
   std::uint64_t timerSeq_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;

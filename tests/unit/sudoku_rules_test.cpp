@@ -138,6 +138,14 @@ TEST(SudokuRules, RightDigitsWinEmptyTestsWrongOnesLoseFilledTestsNeverLessThanO
   }
 }
 
+TEST(SudokuRules, TheFirstEmptyCellInCellOrderOrNoneOnAFullGrid) {
+  const struct {
+    std::set<int> empty;
+    int first;
+  } cases[] = {{{}, 0}, {{81}, 81}, {{44, 3, 80}, 3}, {{1}, 1}};
+  for (const auto& c : cases) EXPECT_EQ(firstEmptyCell([&](int k) { return c.empty.contains(k); }), c.first);
+}
+
 TEST(SudokuRules, AHintDrawsUntilAnEmptyCellAndNeverOnAFullGrid) {
   std::set<int> filled;
   const auto isEmpty = [&](int k) { return !filled.contains(k); };

@@ -45,3 +45,19 @@ TEST(Ziruvu, AGameThatAlwaysTimedOutEndsWithCodeZero) {
   EXPECT_TRUE(p.form("Form68").control("Label6", 2).visible());
   EXPECT_EQ(p.form("Form68").control("Label7").caption(), "fine");
 }
+
+// A flash may be shorter than a frame: the click asks the host to paint
+// once, with the word already showing, before it returns.
+TEST(FlashWords, AFlashAsksForOnePaintWithTheWordShowing) {
+  ProgramRun p;
+  p.open("Form78");
+  int repaints = 0;
+  bool wordShown = false;
+  p.run->setRepainter([&] {
+    ++repaints;
+    wordShown = p.form("Form78").control("Label1").visible();
+  });
+  p.click("Form78", "Command1");
+  EXPECT_EQ(repaints, 1);
+  EXPECT_TRUE(wordShown);
+}

@@ -55,8 +55,10 @@ class Form56 final : public forms::Form {
     d.image("Image1").rect(120, 2880, 2970, 2700).picture(kWrongPicture).stretch().hidden();
     d.image("Image2").rect(120, 2880, 2970, 2700).picture(kRightPicture).stretch().hidden();
     d.image("Image4").rect(120, 2880, 2970, 2700).picture(kIncompletePicture).stretch().hidden();
-    text("Label109", 360, 5520, 975, 495, "7", kWhite, 18).hidden();
+    // The points lie above their unit word, whose ground would otherwise
+    // cut a two-digit number short.
     text("Label110", 960, 5520, 1695, 495, "punti", kWhite, 18).hidden();
+    text("Label109", 360, 5520, 975, 495, "7", kWhite, 18).hidden();
     d.button("Command4").rect(120, 6360, 3015, 375).caption("Istruzioni").font("Arial", 12, true)
         .onClickDo([this] { showRules(); });
     d.button("Command2").rect(120, 6960, 3015, 375).caption("Invia la foto").font("Arial", 12, true)
@@ -168,9 +170,7 @@ class Form56 final : public forms::Form {
   void hint() {
     // A full grid has no cell to give: the click changes nothing.
     const auto empty = [this](int k) { return isEmpty(k); };
-    bool any = false;
-    for (int k = 1; k <= kCells && !any; ++k) any = empty(k);
-    if (!any) return;
+    if (firstEmptyCell(empty) == 0) return;
     show("Image4", false);
     show("Image3", false);
     SudokuVars& v = vars();
@@ -186,11 +186,10 @@ class Form56 final : public forms::Form {
   void sendPhoto() {
     show("Label109", false);
     show("Label110", false);
-    for (int k = 1; k <= kCells; ++k)
-      if (isEmpty(k)) {
-        show("Image4", true);
-        return;
-      }
+    if (firstEmptyCell([this](int k) { return isEmpty(k); }) != 0) {
+      show("Image4", true);
+      return;
+    }
     const std::int16_t score = forms::parseInt16(control("Label83").caption()).valueOr(0);
     control("Label103").setCaption(controlCodeText(score));
     show("Label102", true);

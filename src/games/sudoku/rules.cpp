@@ -52,10 +52,14 @@ Placement place(std::int16_t selected, std::int16_t solution, PeerCounts& counts
   return p;
 }
 
+int firstEmptyCell(const std::function<bool(int)>& isEmpty) {
+  for (int k = 1; k <= kCells; ++k)
+    if (isEmpty(k)) return k;
+  return 0;
+}
+
 int hintCell(const std::function<bool(int)>& isEmpty, const std::function<int()>& draw81) {
-  bool any = false;
-  for (int k = 1; k <= kCells && !any; ++k) any = isEmpty(k);
-  if (!any) return 0;
+  if (firstEmptyCell(isEmpty) == 0) return 0;
   for (;;) {
     const int n = draw81();
     if (n >= 1 && n <= kCells && isEmpty(n)) return n;

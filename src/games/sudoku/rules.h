@@ -46,6 +46,9 @@ struct Placement {
 };
 Placement place(std::int16_t selected, std::int16_t solution, PeerCounts& counts, std::int16_t score);
 
+// The first empty cell in cell order; 0 on a full grid.
+int firstEmptyCell(const std::function<bool(int)>& isEmpty);
+
 // The cell a hint fills: draws 1..81 until an empty cell comes up. With no
 // empty cell it draws nothing and answers 0.
 int hintCell(const std::function<bool(int)>& isEmpty, const std::function<int()>& draw81);

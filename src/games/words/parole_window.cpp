@@ -93,7 +93,7 @@ class Form78 final : public forms::Form {
     Label1->setCaption(vars().CurrentWord);
     Label1->setVisible(true);
     // Painted at once, so that even the shortest flash reaches the screen.
-    run().paintNow(*Label1);
+    run().repaintNow();
     Timer1->setInterval(s.flashMs);
     Timer1->setEnabled(true);
     // "1 punto" has no next step and stays enabled.

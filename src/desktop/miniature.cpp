@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <map>
+#include <utility>
 #include <memory>
 
 #include "desktop/form_view.h"
@@ -25,13 +26,14 @@ const forms::Registry& everyWindow() {
 
 }  // namespace
 
-QImage windowMiniature(const std::string& window) {
-  static std::map<std::string, QImage> shots;
+QImage windowMiniature(const std::string& window, const std::string& via) {
+  static std::map<std::pair<std::string, std::string>, QImage> shots;
   // A miniature holds no miniatures of its own: a window whose pictures
   // show itself would never end.
   static bool taking = false;
   if (taking) return {};
-  if (const auto it = shots.find(window); it != shots.end()) return it->second;
+  const auto key = std::make_pair(window, via);
+  if (const auto it = shots.find(key); it != shots.end()) return it->second;
   const forms::Registry& registry = everyWindow();
   if (!registry.contains(window)) return {};
   taking = true;
@@ -44,7 +46,12 @@ QImage windowMiniature(const std::string& window) {
     // user's data.
     services.dataDir = QDir::temp().filePath(QStringLiteral("girolandia-miniature-none")).toStdString();
     forms::Run run(registry, std::move(services));
-    run.showDirect(window);
+    if (const auto dot = via.find('.'); dot != std::string::npos && registry.contains(via.substr(0, dot))) {
+      run.showDirect(via.substr(0, dot));
+      run.click(run.form(via.substr(0, dot)).control(via.substr(dot + 1)));
+    } else {
+      run.showDirect(window);
+    }
     if (forms::Form* f = run.instance(window); f && f->isLoaded()) {
       auto view = std::make_unique<FormView>(*f, nullptr);
       view->setAttribute(Qt::WA_DontShowOnScreen);
@@ -55,7 +62,7 @@ QImage windowMiniature(const std::string& window) {
     shot = QImage();
   }
   taking = false;
-  shots.emplace(window, shot);
+  shots.emplace(key, shot);
   return shot;
 }
 

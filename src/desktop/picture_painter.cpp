@@ -331,7 +331,7 @@ void paintElement(QPainter& p, const Element& element) {
             --nesting();
           }
         } else if constexpr (std::is_same_v<T, WindowShot>) {
-          const QImage shot = windowMiniature(e.window);
+          const QImage shot = windowMiniature(e.window, e.via);
           if (shot.isNull()) return;
           p.save();
           p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -33,8 +33,9 @@ void clearPictureCache();
 QImage decodePictureFile(const std::filesystem::path& file, QSize box, bool stretch, double devicePixelRatio = 1.0);
 
 // A window of the program as its design shows it right after it opens, at
-// its client size; taken in a scratch run and kept. Null when there is no
-// such window.
-QImage windowMiniature(const std::string& window);
+// its client size; taken in a scratch run and kept. via, when given, names a
+// button ("Form55.Command1") clicked first in that run, for a window reached
+// only through another. Null when there is no such window.
+QImage windowMiniature(const std::string& window, const std::string& via = {});
 
 }  // namespace desktop

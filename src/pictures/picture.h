@@ -139,6 +139,9 @@ struct Nested {
 struct WindowShot {
   std::string window;
   Box box;
+  // "Form55.Command1": a button clicked first, for a window that only opens
+  // by way of another (empty: the window opened directly).
+  std::string via;
 };
 
 using Element = std::variant<Rectangle, Ellipse, Polygon, Line, Path, Icon, Checker, TextBlock, Nested, WindowShot>;

@@ -221,6 +221,7 @@ struct PosterSpec {
   const char* title;
   Colour top, bottom;  // the family's gradient
   const char* window;  // the game's window; null: a drawn board of 48 cards
+  const char* via = nullptr;  // a button that opens it, when it opens only that way
 };
 
 Picture poster(const PosterSpec& s) {
@@ -247,7 +248,7 @@ Picture poster(const PosterSpec& s) {
   p.elements.push_back(rect(screen, solid(rgb(30, 30, 36)), Stroke{rgb(20, 20, 20), 10}));
   const Box inner{screen.x + 12, screen.y + 12, screen.w - 24, screen.h - 24};
   if (s.window) {
-    p.elements.push_back(WindowShot{s.window, inner});
+    p.elements.push_back(WindowShot{s.window, inner, s.via ? s.via : ""});
   } else {
     numberedBoard(p, inner, 6, 8, rgb(0, 0, 0), rgb(255, 0, 255), kWhite);
   }
@@ -298,7 +299,8 @@ void addShellPictures(::pictures::Catalogue& c) {
       {shell::pictures::kPosterWords, 1145, "PAROLE", yellow, olive, "Form78"},
       {shell::pictures::kPosterNumbers, 1145, "NUMERI", yellow, olive, "Form68"},
       {shell::pictures::kPosterLetters, 1145, "LETTERE", yellow, olive, "Form66"},
-      {shell::pictures::kPosterSudoku, 1146, "SUDOKU da competizione", lightBlue, blue, "Form56"},
+      // The board opens once its generator has a solution.
+      {shell::pictures::kPosterSudoku, 1146, "SUDOKU da competizione", lightBlue, blue, "Form56", "Form55.Command1"},
       {shell::pictures::kPosterMemo24, 1145, "MEMO CARTE 24", magenta, deepMagenta, "Form2"},
       {shell::pictures::kPosterMemo36, 1145, "MEMO CARTE 36", magenta, deepMagenta, "Form6"},
       {shell::pictures::kPosterMemo48, 1145, "MEMO CARTE 48", magenta, deepMagenta, nullptr},

@@ -157,3 +157,19 @@ TEST(PicturePainter, EveryCataloguePictureRendersAtItsNaturalSize) {
     EXPECT_EQ(img.size(), *natural) << id;
   }
 }
+
+// Every window a poster shows is taken whole, the sudoku board by way of its
+// generator, which alone opens it.
+TEST(PicturePainter, EveryPosterShowsItsWindow) {
+  int shots = 0;
+  for (const auto& id : catalogue().ids()) {
+    for (const Element& e : catalogue().find(id)->elements) {
+      const auto* shot = std::get_if<WindowShot>(&e);
+      if (!shot) continue;
+      ++shots;
+      const QImage img = desktop::windowMiniature(shot->window, shot->via);
+      EXPECT_FALSE(img.isNull()) << id << ": " << shot->window;
+    }
+  }
+  EXPECT_GT(shots, 0);
+}

@@ -174,7 +174,7 @@ QPaintDevice& textDevice() {
   return device;
 }
 
-// A text block laid out at one scale of its fonts.
+// A text block laid out with its fonts at their own sizes.
 struct BlockLayout {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
   double height = 0;
@@ -190,11 +190,13 @@ Qt::Alignment qtAlign(HAlign a) {
   return Qt::AlignLeft;
 }
 
-BlockLayout layoutBlock(const TextBlock& block, double scale) {
+// Lines are width long: a block shrunk to fit is laid out on longer lines
+// and drawn scaled down, so that its fonts are loaded at one size only.
+BlockLayout layoutBlock(const TextBlock& block, double width) {
   BlockLayout out;
   double y = 0;
   for (const Paragraph& para : block.paragraphs) {
-    y += para.spaceBefore * scale;
+    y += para.spaceBefore;
     QString text;
     QList<QTextLayout::FormatRange> formats;
     std::vector<std::pair<int, double>> sizes;  // start of each span, its size
@@ -204,26 +206,26 @@ BlockLayout layoutBlock(const TextBlock& block, double scale) {
       QTextLayout::FormatRange fr;
       fr.start = static_cast<int>(text.size());
       fr.length = static_cast<int>(chunk.size());
-      fr.format.setFont(qtFont(s.style, scale));
+      fr.format.setFont(qtFont(s.style));
       fr.format.setForeground(qColour(s.style.colour));
       formats.append(fr);
-      sizes.emplace_back(fr.start, s.style.size * scale);
+      sizes.emplace_back(fr.start, s.style.size);
       text += chunk;
     }
-    const QFont base = para.spans.empty() ? qtFont(TextStyle{}, scale) : qtFont(para.spans.front().style, scale);
+    const QFont base = para.spans.empty() ? qtFont(TextStyle{}) : qtFont(para.spans.front().style);
     auto layout = std::make_unique<QTextLayout>(text, base, &textDevice());
     layout->setFormats(formats);
     QTextOption option(qtAlign(para.align));
     option.setWrapMode(QTextOption::WordWrap);
     layout->setTextOption(option);
     layout->beginLayout();
-    double emptyLine = para.spans.empty() ? TextStyle{}.size * scale : para.spans.front().style.size * scale;
+    double emptyLine = para.spans.empty() ? TextStyle{}.size : para.spans.front().style.size;
     bool anyLine = false;
     while (true) {
       QTextLine line = layout->createLine();
       if (!line.isValid()) break;
       anyLine = true;
-      line.setLineWidth(block.box.w);
+      line.setLineWidth(width);
       // The line is as tall as its largest letters allow, the natural line
       // centred in it.
       double largest = 0;
@@ -249,18 +251,19 @@ BlockLayout layoutBlock(const TextBlock& block, double scale) {
 
 void paintText(QPainter& p, const TextBlock& block) {
   if (block.box.w <= 0 || block.paragraphs.empty()) return;
-  const auto fits = [&](const BlockLayout& l) {
-    return l.height <= block.box.h + 0.5 && l.widest <= block.box.w + 0.5;
+  const auto fits = [&](const BlockLayout& l, double scale) {
+    return l.height * scale <= block.box.h + 0.5 && l.widest * scale <= block.box.w + 0.5;
   };
-  BlockLayout layout = layoutBlock(block, 1.0);
-  if (block.shrinkToFit && !fits(layout)) {
+  double scale = 1.0;
+  BlockLayout layout = layoutBlock(block, block.box.w);
+  if (block.shrinkToFit && !fits(layout, 1.0)) {
     // Scaled down evenly: the largest scale at which the text fits.
     double lo = 0.05, hi = 1.0;
-    BlockLayout best = layoutBlock(block, lo);
+    BlockLayout best = layoutBlock(block, block.box.w / lo);
     for (int i = 0; i < 12; ++i) {
       const double mid = (lo + hi) / 2;
-      BlockLayout l = layoutBlock(block, mid);
-      if (fits(l)) {
+      BlockLayout l = layoutBlock(block, block.box.w / mid);
+      if (fits(l, mid)) {
         lo = mid;
         best = std::move(l);
       } else {
@@ -268,15 +271,18 @@ void paintText(QPainter& p, const TextBlock& block) {
       }
     }
     layout = std::move(best);
+    scale = lo;
   }
   double top = block.box.y;
   switch (block.valign) {
-    case VAlign::Middle: top += (block.box.h - layout.height) / 2; break;
-    case VAlign::Bottom: top += block.box.h - layout.height; break;
+    case VAlign::Middle: top += (block.box.h - layout.height * scale) / 2; break;
+    case VAlign::Bottom: top += block.box.h - layout.height * scale; break;
     case VAlign::Top: break;
   }
   p.save();
-  for (const auto& l : layout.paragraphs) l->draw(&p, QPointF(block.box.x, top));
+  p.translate(block.box.x, top);
+  p.scale(scale, scale);
+  for (const auto& l : layout.paragraphs) l->draw(&p, QPointF(0, 0));
   p.restore();
 }
 

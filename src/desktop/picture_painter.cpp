@@ -8,10 +8,17 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <list>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
 
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
@@ -87,9 +94,10 @@ void fillAndStroke(QPainter& p, const std::optional<Fill>& fill, const std::opti
   }
 }
 
-// Pictograms, read once from the resources compiled into the program.
+// Pictograms, read once from the resources compiled into the program, by
+// each thread that renders pictures.
 QSvgRenderer* iconRenderer(const std::string& name) {
-  static std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
+  thread_local std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
   auto it = renderers.find(name);
   if (it == renderers.end()) {
     const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
@@ -287,7 +295,7 @@ void paintText(QPainter& p, const TextBlock& block) {
 }
 
 int& nesting() {
-  static int depth = 0;
+  thread_local int depth = 0;
   return depth;
 }
 
@@ -401,28 +409,142 @@ void paintPicture(QPainter& p, const Picture& picture, const QRectF& target) {
   p.restore();
 }
 
+namespace {
+
+// The picture's size in device pixels; nothing when it is too large to keep.
+std::optional<QSize> deviceSize(QSize size, double dpr) {
+  const QSize device(std::max(1, static_cast<int>(std::lround(size.width() * dpr))),
+                     std::max(1, static_cast<int>(std::lround(size.height() * dpr))));
+  if (device.width() > 8192 || device.height() > 8192) return std::nullopt;
+  return device;
+}
+
+std::string cacheKey(std::string_view id, QSize device) {
+  return std::string(id) + '@' + std::to_string(device.width()) + 'x' + std::to_string(device.height());
+}
+
+QImage render(const Picture& pic, QSize device, double dpr) {
+  QImage img(device, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    paintPicture(p, pic, QRectF(0, 0, device.width(), device.height()));
+  }
+  img.setDevicePixelRatio(dpr);
+  return img;
+}
+
+// Enough to render a window's pictures side by side on a desktop's cores.
+constexpr std::size_t kRenderThreads = 4;
+
+// A miniature is taken by opening a window, which only the GUI thread may.
+bool showsAWindow(const Picture& pic, int depth = 0) {
+  if (depth >= 8) return false;
+  for (const Element& e : pic.elements) {
+    if (std::holds_alternative<WindowShot>(e)) return true;
+    if (const auto* nested = std::get_if<Nested>(&e)) {
+      const Picture* inner = catalogue().find(nested->picture);
+      if (inner && showsAWindow(*inner, depth + 1)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
   if (id.empty() || size.isEmpty()) return {};
   const Picture* pic = catalogue().find(id);
   if (!pic) return {};
   const double dpr = std::max(1.0, devicePixelRatio);
-  const QSize device(std::max(1, static_cast<int>(std::lround(size.width() * dpr))),
-                     std::max(1, static_cast<int>(std::lround(size.height() * dpr))));
-  if (device.width() > 8192 || device.height() > 8192) return {};
-  const std::string key = std::string(id) + '@' + std::to_string(device.width()) + 'x' +
-                          std::to_string(device.height());
+  const auto device = deviceSize(size, dpr);
+  if (!device) return {};
+  const std::string key = cacheKey(id, *device);
   if (QImage* hit = imageCache().find(key)) return *hit;
-  QImage img(device, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    paintPicture(p, *pic, QRectF(0, 0, device.width(), device.height()));
-  }
-  img.setDevicePixelRatio(dpr);
+  QImage img = render(*pic, *device, dpr);
   imageCache().put(key, img);
   return img;
 }
 
+namespace {
+
+struct Wanted {
+  std::string id;
+  QSize size;
+  double dpr;
+};
+
+// What an open batch has been asked for.
+struct Batch {
+  bool open = false;
+  std::vector<Wanted> wanted;
+};
+
+Batch& batch() {
+  static Batch b;
+  return b;
+}
+
+void renderNow(const std::vector<Wanted>& wanted) {
+  struct Job {
+    std::string key;
+    const Picture* picture;
+    QSize device;
+    double dpr;
+    QImage image;
+  };
+  std::vector<Job> jobs, here;
+  std::unordered_set<std::string> seen;
+  for (const auto& [id, size, wantedDpr] : wanted) {
+    const double dpr = std::max(1.0, wantedDpr);
+    if (id.empty() || size.isEmpty()) continue;
+    const Picture* pic = catalogue().find(id);
+    const auto device = deviceSize(size, dpr);
+    if (!pic || !device) continue;
+    std::string key = cacheKey(id, *device);
+    if (imageCache().find(key) || !seen.insert(key).second) continue;
+    (showsAWindow(*pic) ? here : jobs).push_back({std::move(key), pic, *device, dpr, {}});
+  }
+  // Each thread takes the next picture not yet taken; this one too.
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      jobs[i].image = render(*jobs[i].picture, jobs[i].device, jobs[i].dpr);
+  };
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = std::min({jobs.size(), kRenderThreads, cores});
+  std::vector<std::future<void>> apart;
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      apart.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: fewer, then
+    }
+  }
+  work();
+  for (auto& f : apart) f.get();
+  for (Job& j : here) j.image = render(*j.picture, j.device, j.dpr);
+  for (std::vector<Job>* list : {&jobs, &here})
+    for (Job& j : *list) imageCache().put(j.key, std::move(j.image));
+}
+
+}  // namespace
+
+void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio) {
+  std::vector<Wanted> now;
+  std::vector<Wanted>& into = batch().open ? batch().wanted : now;
+  for (const auto& [id, size] : wanted) into.push_back({id, size, devicePixelRatio});
+  if (!batch().open) renderNow(now);
+}
+
+PictureBatch::PictureBatch() : outer_(!batch().open) { batch().open = true; }
+
+PictureBatch::~PictureBatch() {
+  if (!outer_) return;
+  // Closed first: a miniature taken while rendering opens its window here.
+  batch().open = false;
+  renderNow(std::exchange(batch().wanted, {}));
+}
 std::optional<QSize> naturalSize(std::string_view id) {
   const Picture* pic = catalogue().find(id);
   if (!pic) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "desktop/picture_painter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -13,6 +14,7 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -94,24 +96,44 @@ void fillAndStroke(QPainter& p, const std::optional<Fill>& fill, const std::opti
   }
 }
 
-// Pictograms, read once from the resources compiled into the program, by
-// each thread that renders pictures.
-QSvgRenderer* iconRenderer(const std::string& name) {
-  thread_local std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
-  auto it = renderers.find(name);
-  if (it == renderers.end()) {
-    const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
-    std::unique_ptr<QSvgRenderer> r;
-    if (QFile::exists(file)) r = std::make_unique<QSvgRenderer>(file);
-    if (r && !r->isValid()) r.reset();
-    it = renderers.emplace(name, std::move(r)).first;
+// A pictogram, read once from the resources compiled into the program and
+// kept for the run; its renderer draws for one thread at a time.
+struct Pictogram {
+  std::mutex drawing;
+  bool read = false;
+  std::unique_ptr<QSvgRenderer> renderer;  // null when there is no such icon
+};
+
+// Held while the pictogram is used; the first user reads it.
+std::unique_lock<std::mutex> usePictogram(const std::string& name, QSvgRenderer*& renderer) {
+  static std::mutex guard;
+  static std::unordered_map<std::string, std::unique_ptr<Pictogram>> all;
+  Pictogram* icon = nullptr;
+  {
+    const std::lock_guard lock(guard);
+    auto& slot = all[name];
+    if (!slot) slot = std::make_unique<Pictogram>();
+    icon = slot.get();
   }
-  return it->second.get();
+  std::unique_lock lock(icon->drawing);
+  if (!icon->read) {
+    icon->read = true;
+    const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
+    if (QFile::exists(file)) icon->renderer = std::make_unique<QSvgRenderer>(file);
+    if (icon->renderer && !icon->renderer->isValid()) icon->renderer.reset();
+    // Read on a rendering thread, kept by the application's.
+    if (icon->renderer && QCoreApplication::instance())
+      icon->renderer->moveToThread(QCoreApplication::instance()->thread());
+  }
+  renderer = icon->renderer.get();
+  return lock;
 }
 
 void paintIcon(QPainter& p, const Icon& icon) {
-  QSvgRenderer* r = iconRenderer(icon.name);
-  if (!r || icon.box.w <= 0 || icon.box.h <= 0) return;
+  if (icon.box.w <= 0 || icon.box.h <= 0) return;
+  QSvgRenderer* r = nullptr;
+  std::unique_lock inUse = usePictogram(icon.name, r);
+  if (!r) return;
   QSizeF natural = r->viewBoxF().size();
   if (natural.isEmpty()) natural = QSizeF(r->defaultSize());
   if (natural.isEmpty()) return;
@@ -135,6 +157,7 @@ void paintIcon(QPainter& p, const Icon& icon) {
     ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
     ip.fillRect(QRect(0, 0, w, h), qColour(icon.colour));
   }
+  inUse.unlock();
   p.save();
   p.setOpacity(p.opacity() * std::clamp(icon.opacity, 0.0, 1.0));
   if (icon.rotation != 0) {

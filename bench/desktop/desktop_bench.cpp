@@ -35,6 +35,26 @@ void StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// Start-up with a heavy window opened over the page, as --open does: built,
+// shown and painted with the windows behind it, pictures rendered afresh.
+void StartUpWithAWindowOpened(benchmark::State& state, const char* window) {
+  for (auto _ : state) {
+    desktop::clearPictureCache();
+    Desktop d(program());
+    d.host->start();
+    d.host->open(window);
+    QCoreApplication::processEvents();
+    const QImage frame = d.host->front()->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    d.host.reset();
+    d.run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form24, "Form24")->Unit(benchmark::kMillisecond);
+
 // The main menu, hidden by a picture button, shown again and painted.
 void ShowMainMenuFromHidden(benchmark::State& state) {
   Desktop d(program());

@@ -197,6 +197,7 @@ void FormView::detach() {
   painted_.clear();
   files_.clear();
   toRead_.clear();
+  toRender_.clear();
 }
 
 void FormView::rebuild() {
@@ -212,6 +213,7 @@ void FormView::rebuild() {
   painted_.clear();
   files_.clear();
   toRead_.clear();
+  toRender_.clear();
   generation_ = form_->generation();
   setFixedSize(px(form_->clientWidth()), px(form_->clientHeight()));
   root_ = new Surface(*this, nullptr, this);
@@ -223,6 +225,7 @@ void FormView::rebuild() {
   (void)form_->takeDirtyControls();
   (void)form_->takeWindowDirty();
   applyWindow(true);
+  renderPictures();
   root_->show();
 }
 
@@ -236,7 +239,7 @@ void FormView::applyWindow(bool force) {
       back_ = form_->backColor();
       picture_ = form_->picture();
       if (!picture_.empty()) {
-        if (const auto natural = naturalSize(picture_)) (void)pictureImage(picture_, *natural, devicePixelRatioF());
+        if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
       }
       root_->update();
     }
@@ -251,6 +254,7 @@ void FormView::applyChanges() {
     if (bits) applyControl(*c, bits);
   }
   readPictureFiles();
+  renderPictures();
 }
 
 QWidget* FormView::surfaceOf(const Control& c) const {
@@ -323,19 +327,21 @@ void FormView::readPictureFiles() {
 }
 
 // Pictures are rendered while the window is being mirrored, not while it
-// paints, since a picture may hold the miniature of another window.
+// paints, since a picture may hold the miniature of another window; all
+// those of one mirroring together, once it is done.
 void FormView::warm(const Control& c) {
   if (c.picture().empty() || !c.shown() || forms::isDrivePath(c.picture())) return;
-  const double dpr = devicePixelRatioF();
-  if (c.kind() == Kind::Image) {
-    QRect r = surfaceRect(c);
-    if (c.borderStyle() != 0) r.adjust(2, 2, -2, -2);
-    if (c.stretch()) {
-      (void)pictureImage(c.picture(), r.size(), dpr);
-      return;
-    }
+  if (c.kind() == Kind::Image && c.stretch()) {
+    toRender_.emplace_back(c.picture(), pictureBox(c, surfaceRect(c)).size());
+    return;
   }
-  if (const auto natural = naturalSize(c.picture())) (void)pictureImage(c.picture(), *natural, dpr);
+  if (const auto natural = naturalSize(c.picture())) toRender_.emplace_back(c.picture(), *natural);
+}
+
+void FormView::renderPictures() {
+  if (toRender_.empty()) return;
+  desktop::renderPictures(toRender_, devicePixelRatioF());
+  toRender_.clear();
 }
 
 void FormView::createControl(Control& c) {

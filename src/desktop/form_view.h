@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
@@ -70,6 +72,7 @@ class FormView final : public QWidget {
   void warm(const forms::Control& c);
   void readPictureFile(const forms::Control& c);
   void readPictureFiles();
+  void renderPictures();
   QWidget* surfaceOf(const forms::Control& graphical) const;
   forms::Control* controlOf(const QObject* o) const;
   bool routeKey(forms::Control* focused, QKeyEvent* e);
@@ -85,6 +88,7 @@ class FormView final : public QWidget {
   std::unordered_map<const forms::Control*, QRect> painted_;  // graphical controls' last boxes
   std::unordered_map<const forms::Control*, QImage> files_;   // decoded picture files
   std::vector<const forms::Control*> toRead_;                 // picture files loaded since the last mirror
+  std::vector<std::pair<std::string, QSize>> toRender_;       // catalogue pictures to render before painting
   std::string caption_;
   forms::Colour back_ = 0;
   std::string picture_;

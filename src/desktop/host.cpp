@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "desktop/form_view.h"
 #include "desktop/geometry.h"
+#include "desktop/picture_painter.h"
 
 namespace desktop {
 
@@ -145,6 +147,8 @@ void Host::sync() {
     }
     return;
   }
+  // The pictures of all the windows mirrored now are rendered together.
+  std::optional<PictureBatch> pictures(std::in_place);
   for (forms::Form* f : run_->instances()) {
     auto it = views_.find(f);
     if (!f->isLoaded()) {
@@ -165,6 +169,7 @@ void Host::sync() {
       it->second->applyChanges();
     }
   }
+  pictures.reset();
   // Loads, and shows of the window already in front, leave the order on the
   // screen as it is: nothing is raised or activated for them.
   if (!std::ranges::equal(run_->frontToBack(), shown_)) restack();

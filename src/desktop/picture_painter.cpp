@@ -1,5 +1,6 @@
 #include "desktop/picture_painter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -8,10 +9,18 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
 
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
@@ -87,23 +96,44 @@ void fillAndStroke(QPainter& p, const std::optional<Fill>& fill, const std::opti
   }
 }
 
-// Pictograms, read once from the resources compiled into the program.
-QSvgRenderer* iconRenderer(const std::string& name) {
-  static std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
-  auto it = renderers.find(name);
-  if (it == renderers.end()) {
-    const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
-    std::unique_ptr<QSvgRenderer> r;
-    if (QFile::exists(file)) r = std::make_unique<QSvgRenderer>(file);
-    if (r && !r->isValid()) r.reset();
-    it = renderers.emplace(name, std::move(r)).first;
+// A pictogram, read once from the resources compiled into the program and
+// kept for the run; its renderer draws for one thread at a time.
+struct Pictogram {
+  std::mutex drawing;
+  bool read = false;
+  std::unique_ptr<QSvgRenderer> renderer;  // null when there is no such icon
+};
+
+// Held while the pictogram is used; the first user reads it.
+std::unique_lock<std::mutex> usePictogram(const std::string& name, QSvgRenderer*& renderer) {
+  static std::mutex guard;
+  static std::unordered_map<std::string, std::unique_ptr<Pictogram>> all;
+  Pictogram* icon = nullptr;
+  {
+    const std::lock_guard lock(guard);
+    auto& slot = all[name];
+    if (!slot) slot = std::make_unique<Pictogram>();
+    icon = slot.get();
   }
-  return it->second.get();
+  std::unique_lock lock(icon->drawing);
+  if (!icon->read) {
+    icon->read = true;
+    const QString file = QStringLiteral(":/icons/") + QString::fromStdString(name) + QStringLiteral(".svg");
+    if (QFile::exists(file)) icon->renderer = std::make_unique<QSvgRenderer>(file);
+    if (icon->renderer && !icon->renderer->isValid()) icon->renderer.reset();
+    // Read on a rendering thread, kept by the application's.
+    if (icon->renderer && QCoreApplication::instance())
+      icon->renderer->moveToThread(QCoreApplication::instance()->thread());
+  }
+  renderer = icon->renderer.get();
+  return lock;
 }
 
 void paintIcon(QPainter& p, const Icon& icon) {
-  QSvgRenderer* r = iconRenderer(icon.name);
-  if (!r || icon.box.w <= 0 || icon.box.h <= 0) return;
+  if (icon.box.w <= 0 || icon.box.h <= 0) return;
+  QSvgRenderer* r = nullptr;
+  std::unique_lock inUse = usePictogram(icon.name, r);
+  if (!r) return;
   QSizeF natural = r->viewBoxF().size();
   if (natural.isEmpty()) natural = QSizeF(r->defaultSize());
   if (natural.isEmpty()) return;
@@ -127,6 +157,7 @@ void paintIcon(QPainter& p, const Icon& icon) {
     ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
     ip.fillRect(QRect(0, 0, w, h), qColour(icon.colour));
   }
+  inUse.unlock();
   p.save();
   p.setOpacity(p.opacity() * std::clamp(icon.opacity, 0.0, 1.0));
   if (icon.rotation != 0) {
@@ -174,7 +205,7 @@ QPaintDevice& textDevice() {
   return device;
 }
 
-// A text block laid out at one scale of its fonts.
+// A text block laid out with its fonts at their own sizes.
 struct BlockLayout {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
   double height = 0;
@@ -190,11 +221,13 @@ Qt::Alignment qtAlign(HAlign a) {
   return Qt::AlignLeft;
 }
 
-BlockLayout layoutBlock(const TextBlock& block, double scale) {
+// Lines are width long: a block shrunk to fit is laid out on longer lines
+// and drawn scaled down, so that its fonts are loaded at one size only.
+BlockLayout layoutBlock(const TextBlock& block, double width) {
   BlockLayout out;
   double y = 0;
   for (const Paragraph& para : block.paragraphs) {
-    y += para.spaceBefore * scale;
+    y += para.spaceBefore;
     QString text;
     QList<QTextLayout::FormatRange> formats;
     std::vector<std::pair<int, double>> sizes;  // start of each span, its size
@@ -204,26 +237,26 @@ BlockLayout layoutBlock(const TextBlock& block, double scale) {
       QTextLayout::FormatRange fr;
       fr.start = static_cast<int>(text.size());
       fr.length = static_cast<int>(chunk.size());
-      fr.format.setFont(qtFont(s.style, scale));
+      fr.format.setFont(qtFont(s.style));
       fr.format.setForeground(qColour(s.style.colour));
       formats.append(fr);
-      sizes.emplace_back(fr.start, s.style.size * scale);
+      sizes.emplace_back(fr.start, s.style.size);
       text += chunk;
     }
-    const QFont base = para.spans.empty() ? qtFont(TextStyle{}, scale) : qtFont(para.spans.front().style, scale);
+    const QFont base = para.spans.empty() ? qtFont(TextStyle{}) : qtFont(para.spans.front().style);
     auto layout = std::make_unique<QTextLayout>(text, base, &textDevice());
     layout->setFormats(formats);
     QTextOption option(qtAlign(para.align));
     option.setWrapMode(QTextOption::WordWrap);
     layout->setTextOption(option);
     layout->beginLayout();
-    double emptyLine = para.spans.empty() ? TextStyle{}.size * scale : para.spans.front().style.size * scale;
+    double emptyLine = para.spans.empty() ? TextStyle{}.size : para.spans.front().style.size;
     bool anyLine = false;
     while (true) {
       QTextLine line = layout->createLine();
       if (!line.isValid()) break;
       anyLine = true;
-      line.setLineWidth(block.box.w);
+      line.setLineWidth(width);
       // The line is as tall as its largest letters allow, the natural line
       // centred in it.
       double largest = 0;
@@ -249,18 +282,19 @@ BlockLayout layoutBlock(const TextBlock& block, double scale) {
 
 void paintText(QPainter& p, const TextBlock& block) {
   if (block.box.w <= 0 || block.paragraphs.empty()) return;
-  const auto fits = [&](const BlockLayout& l) {
-    return l.height <= block.box.h + 0.5 && l.widest <= block.box.w + 0.5;
+  const auto fits = [&](const BlockLayout& l, double scale) {
+    return l.height * scale <= block.box.h + 0.5 && l.widest * scale <= block.box.w + 0.5;
   };
-  BlockLayout layout = layoutBlock(block, 1.0);
-  if (block.shrinkToFit && !fits(layout)) {
+  double scale = 1.0;
+  BlockLayout layout = layoutBlock(block, block.box.w);
+  if (block.shrinkToFit && !fits(layout, 1.0)) {
     // Scaled down evenly: the largest scale at which the text fits.
     double lo = 0.05, hi = 1.0;
-    BlockLayout best = layoutBlock(block, lo);
+    BlockLayout best = layoutBlock(block, block.box.w / lo);
     for (int i = 0; i < 12; ++i) {
       const double mid = (lo + hi) / 2;
-      BlockLayout l = layoutBlock(block, mid);
-      if (fits(l)) {
+      BlockLayout l = layoutBlock(block, block.box.w / mid);
+      if (fits(l, mid)) {
         lo = mid;
         best = std::move(l);
       } else {
@@ -268,20 +302,23 @@ void paintText(QPainter& p, const TextBlock& block) {
       }
     }
     layout = std::move(best);
+    scale = lo;
   }
   double top = block.box.y;
   switch (block.valign) {
-    case VAlign::Middle: top += (block.box.h - layout.height) / 2; break;
-    case VAlign::Bottom: top += block.box.h - layout.height; break;
+    case VAlign::Middle: top += (block.box.h - layout.height * scale) / 2; break;
+    case VAlign::Bottom: top += block.box.h - layout.height * scale; break;
     case VAlign::Top: break;
   }
   p.save();
-  for (const auto& l : layout.paragraphs) l->draw(&p, QPointF(block.box.x, top));
+  p.translate(block.box.x, top);
+  p.scale(scale, scale);
+  for (const auto& l : layout.paragraphs) l->draw(&p, QPointF(0, 0));
   p.restore();
 }
 
 int& nesting() {
-  static int depth = 0;
+  thread_local int depth = 0;
   return depth;
 }
 
@@ -395,28 +432,142 @@ void paintPicture(QPainter& p, const Picture& picture, const QRectF& target) {
   p.restore();
 }
 
+namespace {
+
+// The picture's size in device pixels; nothing when it is too large to keep.
+std::optional<QSize> deviceSize(QSize size, double dpr) {
+  const QSize device(std::max(1, static_cast<int>(std::lround(size.width() * dpr))),
+                     std::max(1, static_cast<int>(std::lround(size.height() * dpr))));
+  if (device.width() > 8192 || device.height() > 8192) return std::nullopt;
+  return device;
+}
+
+std::string cacheKey(std::string_view id, QSize device) {
+  return std::string(id) + '@' + std::to_string(device.width()) + 'x' + std::to_string(device.height());
+}
+
+QImage render(const Picture& pic, QSize device, double dpr) {
+  QImage img(device, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    paintPicture(p, pic, QRectF(0, 0, device.width(), device.height()));
+  }
+  img.setDevicePixelRatio(dpr);
+  return img;
+}
+
+// Enough to render a window's pictures side by side on a desktop's cores.
+constexpr std::size_t kRenderThreads = 4;
+
+// A miniature is taken by opening a window, which only the GUI thread may.
+bool showsAWindow(const Picture& pic, int depth = 0) {
+  if (depth >= 8) return false;
+  for (const Element& e : pic.elements) {
+    if (std::holds_alternative<WindowShot>(e)) return true;
+    if (const auto* nested = std::get_if<Nested>(&e)) {
+      const Picture* inner = catalogue().find(nested->picture);
+      if (inner && showsAWindow(*inner, depth + 1)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
   if (id.empty() || size.isEmpty()) return {};
   const Picture* pic = catalogue().find(id);
   if (!pic) return {};
   const double dpr = std::max(1.0, devicePixelRatio);
-  const QSize device(std::max(1, static_cast<int>(std::lround(size.width() * dpr))),
-                     std::max(1, static_cast<int>(std::lround(size.height() * dpr))));
-  if (device.width() > 8192 || device.height() > 8192) return {};
-  const std::string key = std::string(id) + '@' + std::to_string(device.width()) + 'x' +
-                          std::to_string(device.height());
+  const auto device = deviceSize(size, dpr);
+  if (!device) return {};
+  const std::string key = cacheKey(id, *device);
   if (QImage* hit = imageCache().find(key)) return *hit;
-  QImage img(device, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    paintPicture(p, *pic, QRectF(0, 0, device.width(), device.height()));
-  }
-  img.setDevicePixelRatio(dpr);
+  QImage img = render(*pic, *device, dpr);
   imageCache().put(key, img);
   return img;
 }
 
+namespace {
+
+struct Wanted {
+  std::string id;
+  QSize size;
+  double dpr;
+};
+
+// What an open batch has been asked for.
+struct Batch {
+  bool open = false;
+  std::vector<Wanted> wanted;
+};
+
+Batch& batch() {
+  static Batch b;
+  return b;
+}
+
+void renderNow(const std::vector<Wanted>& wanted) {
+  struct Job {
+    std::string key;
+    const Picture* picture;
+    QSize device;
+    double dpr;
+    QImage image;
+  };
+  std::vector<Job> jobs, here;
+  std::unordered_set<std::string> seen;
+  for (const auto& [id, size, wantedDpr] : wanted) {
+    const double dpr = std::max(1.0, wantedDpr);
+    if (id.empty() || size.isEmpty()) continue;
+    const Picture* pic = catalogue().find(id);
+    const auto device = deviceSize(size, dpr);
+    if (!pic || !device) continue;
+    std::string key = cacheKey(id, *device);
+    if (imageCache().find(key) || !seen.insert(key).second) continue;
+    (showsAWindow(*pic) ? here : jobs).push_back({std::move(key), pic, *device, dpr, {}});
+  }
+  // Each thread takes the next picture not yet taken; this one too.
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      jobs[i].image = render(*jobs[i].picture, jobs[i].device, jobs[i].dpr);
+  };
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = std::min({jobs.size(), kRenderThreads, cores});
+  std::vector<std::future<void>> apart;
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      apart.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: fewer, then
+    }
+  }
+  work();
+  for (auto& f : apart) f.get();
+  for (Job& j : here) j.image = render(*j.picture, j.device, j.dpr);
+  for (std::vector<Job>* list : {&jobs, &here})
+    for (Job& j : *list) imageCache().put(j.key, std::move(j.image));
+}
+
+}  // namespace
+
+void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio) {
+  std::vector<Wanted> now;
+  std::vector<Wanted>& into = batch().open ? batch().wanted : now;
+  for (const auto& [id, size] : wanted) into.push_back({id, size, devicePixelRatio});
+  if (!batch().open) renderNow(now);
+}
+
+PictureBatch::PictureBatch() : outer_(!batch().open) { batch().open = true; }
+
+PictureBatch::~PictureBatch() {
+  if (!outer_) return;
+  // Closed first: a miniature taken while rendering opens its window here.
+  batch().open = false;
+  renderNow(std::exchange(batch().wanted, {}));
+}
 std::optional<QSize> naturalSize(std::string_view id) {
   const Picture* pic = catalogue().find(id);
   if (!pic) return std::nullopt;

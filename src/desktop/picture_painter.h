@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pictures/picture.h"
 
@@ -23,6 +25,25 @@ void paintPicture(QPainter& p, const pictures::Picture& picture, const QRectF& t
 // device pixel ratio and kept; a null image when the id is not there.
 QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio = 1.0);
 std::optional<QSize> naturalSize(std::string_view id);
+// Renders and keeps those of the pictures (id, size in logical pixels) not
+// kept yet, side by side on a few threads: a window's pictures are most of
+// the time it takes to open. Those that show a window's miniature are
+// rendered on this thread, which must be the GUI thread.
+void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio = 1.0);
+
+// While one lives, renderPictures only takes note; all that was asked is
+// rendered together when it goes, so that the pictures of several windows
+// opened at once share the threads.
+class PictureBatch {
+ public:
+  PictureBatch();
+  ~PictureBatch();
+  PictureBatch(const PictureBatch&) = delete;
+  PictureBatch& operator=(const PictureBatch&) = delete;
+
+ private:
+  bool outer_;
+};
 void clearPictureCache();
 
 // A picture file read from drive C, decoded for a box of that many logical

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "desktop/picture_painter.h"
 #include "desktop/svg_path.h"
@@ -37,6 +39,20 @@ QRect inkBox(const QImage& img, QRgb ground) {
     for (int x = 0; x < img.width(); ++x)
       if (img.pixel(x, y) != ground) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+// The largest difference of one colour channel between two pictures of one
+// size; 256 when their sizes differ.
+int largestDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format() || a.isNull() || a.depth() != 32) return 256;
+  int most = 0;
+  const auto bytes = static_cast<std::size_t>(a.width()) * 4;
+  for (int y = 0; y < a.height(); ++y) {
+    const uchar* p = a.constScanLine(y);
+    const uchar* q = b.constScanLine(y);
+    for (std::size_t i = 0; i < bytes; ++i) most = std::max(most, std::abs(p[i] - q[i]));
+  }
+  return most;
 }
 
 }  // namespace
@@ -172,4 +188,22 @@ TEST(PicturePainter, EveryPosterShowsItsWindow) {
     }
   }
   EXPECT_GT(shots, 0);
+}
+
+TEST(PicturePainter, PicturesRenderedTogetherAreThoseRenderedOneByOne) {
+  // Every picture at once, side by side on the threads, miniatures of
+  // windows among them; then each alone. Text drawn with glyphs cached
+  // afresh may differ in its antialiasing by a few levels, nothing more.
+  std::vector<std::pair<std::string, QSize>> all;
+  for (const std::string& id : pictures::catalogue().ids()) all.emplace_back(id, *desktop::naturalSize(id));
+  all.push_back(all.front());  // asked twice, rendered once
+  desktop::clearPictureCache();
+  desktop::renderPictures(all);
+  std::vector<QImage> together;
+  for (const auto& [id, size] : all) together.push_back(desktop::pictureImage(id, size));
+  desktop::clearPictureCache();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const QImage alone = desktop::pictureImage(all[i].first, all[i].second);
+    EXPECT_LE(largestDifference(together[i], alone), 48) << all[i].first;
+  }
 }

@@ -94,6 +94,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   services.webAddresses = desktop::loadWebAddresses(problems);
   services.dataDir = options->dataDir.empty() ? forms::defaultDataDir() : std::filesystem::path(options->dataDir);
+  const char* chosenByEnvironment = std::getenv("GIROLANDIA_DATA_DIR");
+  if (options->dataDir.empty() && !(chosenByEnvironment && *chosenByEnvironment)) {
+    // The program's own folder below the user's data is made at the first
+    // start, as every desktop program makes its own; a folder the user names
+    // is taken as it is, and what is wrong with it is told.
+    std::error_code ec;
+    std::filesystem::create_directories(services.dataDir, ec);
+  }
   if (auto problem = desktop::dataDirProblem(services.dataDir))
     problems.push_back(*problem + ": the stock tools and the quiz find none of their files");
   for (const std::string& p : problems) std::cerr << "girolandia: " << p << "\n";

@@ -6,12 +6,12 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/portfolio.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
@@ -82,7 +82,7 @@ class Form41 final : public forms::Form {
     for (int s = 1; s <= kStocks; ++s) {
       for (int day = 1; day <= kDays; ++day) {
         const int c = cellOf(s, day);
-        const auto code = typedInt16(Text2(c).text());
+        const auto code = common::parseTypedInt16(Text2(c).text());
         if (!code) {
           refusal.show("Titolo " + std::to_string(s) + ", giorno " + std::to_string(day) +
                        ": scrivi un numero intero.");

@@ -10,12 +10,12 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/ftse.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
@@ -183,7 +183,7 @@ class Form72 final : public forms::Form {
   // A stored day 1..the count, or a refusal naming the box.
   std::optional<int> correctionDay() {
     const int n = storedCount();
-    const auto p = typedInt16(Text2->text());
+    const auto p = common::parseTypedInt16(Text2->text());
     if (!p || p.value < 1 || p.value > n) {
       refusal.show(n == 0 ? "Nessun giorno memorizzato da correggere."
                           : "Giorno da correggere: scrivi un numero da 1 a " + std::to_string(n) + ".");
@@ -245,7 +245,7 @@ class Form72 final : public forms::Form {
         refusal.show(std::string(name) + ": scrivi il prezzo.");
         return;
       }
-      const auto v = typedInt32(text);
+      const auto v = common::parseTypedInt32(text);
       if (!v || v.value < 1 || v.value > kMaxPrice) {
         refusal.show(std::string(name) + ": scrivi un prezzo intero da 1 a " + std::to_string(kMaxPrice) + ".");
         return;

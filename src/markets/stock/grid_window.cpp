@@ -8,11 +8,11 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "markets/stock/portfolio.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
@@ -119,7 +119,7 @@ class Form39 final : public forms::Form {
     refusal.hide();
     DayCodes today{};
     for (int s = 1; s <= kStocks; ++s) {
-      const auto code = typedInt16(Text3(s).text());
+      const auto code = common::parseTypedInt16(Text3(s).text());
       if (!code) {
         refusal.show("Titolo " + std::to_string(s) + ", codice di oggi: scrivi un numero intero.");
         return;

@@ -100,6 +100,35 @@ class CaptionButton final : public QPushButton {
   QString caption_;
 };
 
+// A one-line text box. Its border is the two-pixel sunken edge that
+// bordered labels and pictures have, drawn in plain lines: the host style's
+// rounded, antialiased frame cost most of a repaint of a window of a
+// thousand boxes (the stock grid).
+class TextBoxEdit final : public QLineEdit {
+ public:
+  explicit TextBoxEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setBordered(true);
+  }
+  void setBordered(bool on) {
+    bordered_ = on;
+    const int edge = on ? 2 : 0;
+    setTextMargins(edge, edge, edge, edge);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QLineEdit::paintEvent(e);
+    if (!bordered_) return;
+    QPainter p(this);
+    paintSunkenEdge(p, rect());
+  }
+
+ private:
+  bool bordered_ = true;
+};
+
 void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
   QPalette pal = w->palette();
   pal.setColor(ground, qColour(c.backColor()));
@@ -393,7 +422,7 @@ QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
         });
         return e;
       }
-      auto* e = new QLineEdit(parent);
+      auto* e = new TextBoxEdit(parent);
       QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
         if (Control* ctl = controlOf(e); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
       });
@@ -452,7 +481,7 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
         }
         if (has(bits, Prop::Colours)) setColours(line, c, QPalette::Base, QPalette::Text);
         if (has(bits, Prop::Alignment)) line->setAlignment(boxAlign(c.alignment()));
-        if (has(bits, Prop::Border)) line->setFrame(c.borderStyle() != 0);
+        if (has(bits, Prop::Border)) static_cast<TextBoxEdit*>(line)->setBordered(c.borderStyle() != 0);
         line->setReadOnly(c.locked());
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (has(bits, Prop::Text) && runText(edit->toPlainText()) != c.text()) {

@@ -80,7 +80,9 @@ class Form72 final : public forms::Form {
     d.textBox("Text2").rect(3840, 240, 495, 285).text("0").centred().hidden();
     d.button("Command10").rect(4680, 240, 975, 255).caption("Istruzioni").hidden()
         .onClickDo([this] { common::openOver(*this, "Form77"); });
-    d.label("Label37", 9).rect(9240, 240, 1335, 255).caption("giorni memorizzati").back(kGround).centred();
+    // One pixel wider, to the left, than the designer's 1335: the face that
+    // stands for MS Sans Serif sets this caption 89.1 pixels wide.
+    d.label("Label37", 9).rect(9225, 240, 1350, 255).caption("giorni memorizzati").back(kGround).centred();
     d.label("Label38").rect(10560, 240, 975, 255).caption("0").back(kPanel).border().centred();
 
     for (int s = 1; s <= kSlots; ++s) {

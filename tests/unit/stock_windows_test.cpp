@@ -179,7 +179,8 @@ TEST_F(StockWindows, AggiornaRefusesABadBoxOrNameAndChangesNothing) {
     const char* says;
   };
   const Case cases[] = {
-      {5, "x", "Titolo 5"}, {6, "", "Titolo 6"}, {7, "40000", "Titolo 7"}, {-1, "A,B", "Titolo 3: il nome"},
+      {5, "x", "Titolo 5, codice di oggi: scrivi un numero intero."}, {6, "", "Titolo 6"},
+      {7, "40000", "Titolo 7, codice di oggi: scrivi un numero da -32768 a 32767."}, {-1, "A,B", "Titolo 3: il nome"},
       {-1, " spazio", "Titolo 3: il nome"}, {-1, "\"X\"", "Titolo 3: il nome"},
   };
   for (const Case& k : cases) {
@@ -306,6 +307,12 @@ TEST_F(StockWindows, TheCorrectionRefusesABadBoxNamingStockAndDayAndItsCloseBoxS
   EXPECT_TRUE(run->form("Form41").isVisible());
   EXPECT_EQ(bytes(kBorsa), borsaFile());
   type("Form41", "Text2", cellOf(2, 3), "1");
+  type("Form41", "Text2", cellOf(4, 5), "-32769");
+  click("Form41", "Command2");
+  EXPECT_NE(message("Form41", "Label1").find("Titolo 4, giorno 5: scrivi un numero da -32768 a 32767."),
+            std::string::npos)
+      << message("Form41", "Label1");
+  EXPECT_EQ(bytes(kBorsa), borsaFile());
   run->closeBox(run->form("Form41"));
   EXPECT_FALSE(run->form("Form41").isLoaded());
   EXPECT_EQ(bytes(kBorsa), borsaFile());

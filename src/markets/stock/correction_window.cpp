@@ -84,8 +84,8 @@ class Form41 final : public forms::Form {
         const int c = cellOf(s, day);
         const auto code = common::parseTypedInt16(Text2(c).text());
         if (!code) {
-          refusal.show("Titolo " + std::to_string(s) + ", giorno " + std::to_string(day) +
-                       ": scrivi un numero intero.");
+          refusal.show("Titolo " + std::to_string(s) + ", giorno " + std::to_string(day) + ": " +
+                       codeHint(code.error));
           return;
         }
         grid[static_cast<std::size_t>(c)] = code.value;

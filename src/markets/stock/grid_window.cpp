@@ -121,7 +121,7 @@ class Form39 final : public forms::Form {
     for (int s = 1; s <= kStocks; ++s) {
       const auto code = common::parseTypedInt16(Text3(s).text());
       if (!code) {
-        refusal.show("Titolo " + std::to_string(s) + ", codice di oggi: scrivi un numero intero.");
+        refusal.show("Titolo " + std::to_string(s) + ", codice di oggi: " + codeHint(code.error));
         return;
       }
       today[static_cast<std::size_t>(s)] = code.value;
@@ -164,6 +164,11 @@ bool readNames(const forms::ArrayRef& boxes, Names& names, common::Refusal& refu
     names[static_cast<std::size_t>(s)] = name;
   }
   return true;
+}
+
+std::string codeHint(forms::NumberError error) {
+  return error == forms::NumberError::OutOfRange ? "scrivi un numero da -32768 a 32767."
+                                                 : "scrivi un numero intero.";
 }
 
 void registerGridWindow(forms::Registry& registry) { registry.add<Form39>("Form39"); }

@@ -26,8 +26,6 @@ constexpr forms::Colour kPanel = forms::sys::TitleBarText;
 constexpr forms::Colour kFace = forms::sys::ButtonFace;
 constexpr forms::Colour kGreen = 0x0000C000;
 constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kMessageRed = 0x000000C0;
 constexpr const char* kFont = "MS Sans Serif";
 
 constexpr std::array<const char*, kSlots> kSlotHeadings = {"9 - 10",  "10 - 11", "11 - 12", "12- 13",    "13 - 14",
@@ -140,7 +138,8 @@ class Form72 final : public forms::Form {
     d.label("Label39", 5).rect(10680, 2880, 495, 255).caption("0").border().centred().font(kFont, 9.75);
 
     // A file that could not be used, or a press refused, says why here.
-    d.label("Label41").rect(240, 5100, 11295, 495).colours(kWhite, kMessageRed).border().centred().hidden().onClickDo([this] { refusal.hide(); });
+    d.label("Label41").rect(240, 5100, 11295, 495).colours(kWhite, kMessageRed).border().centred().hidden()
+        .onClickDo([this] { refusal.hide(); });
 
     d.button("Command11").rect(240, 5640, 2415, 495).caption("Presentazione").font(kFont, 13.5)
         .onClickDo([this] { common::openOver(*this, "Form75"); });

@@ -18,10 +18,6 @@ namespace markets::stock {
 
 namespace {
 
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
-constexpr forms::Colour kMessageRed = 0x000000C0;
 constexpr const char* kFont = "MS Sans Serif";
 
 struct RankingButton {

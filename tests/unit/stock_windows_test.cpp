@@ -247,6 +247,35 @@ TEST_F(StockWindows, AFailedSaveSaysSoAndChangesNothing) {
   EXPECT_EQ(c("Form39", "Text3", 1).text(), "9");
 }
 
+// The folder taken away after the load, a file in its place: the write fails.
+TEST_F(StockWindows, AFattoOrSalvaThatCannotWriteSaysSoAndChangesNothing) {
+  put(kBorsa, borsaFile());
+  open("Form41");
+  type("Form41", "Text2", cellOf(1, 1), "9");
+  const auto grid = vars().StockGrid;
+  fs::remove_all(root / "Quendri");
+  put("Quendri", "not a folder");
+  click("Form41", "Command2");
+  EXPECT_NE(message("Form41", "Label1").find("c:\\Quendri"), std::string::npos) << message("Form41", "Label1");
+  EXPECT_TRUE(run->form("Form41").isVisible());
+  EXPECT_FALSE(run->form("Form39").isLoaded());
+  EXPECT_EQ(vars().StockGrid, grid);
+  EXPECT_EQ(c("Form41", "Text2", cellOf(1, 1)).text(), "9");
+
+  fs::remove_all(root / "Quendri");
+  put("Quendri/Ftse.dat", ftseFile(2));
+  run->showDirect("Form72");
+  click("Form72", "Label1");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  fs::remove_all(root / "Quendri");
+  put("Quendri", "not a folder");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("c:\\Quendri"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "2");
+  EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
+  EXPECT_EQ(c("Form72", "Label1").backColor(), 0x0000C000u);
+}
+
 TEST_F(StockWindows, IstruzioniOpensTheWindowOfTheMode) {
   const std::pair<std::int16_t, const char*> cases[] = {
       {1, "Form42"}, {2, "Form44"}, {3, "Form44"}, {5, "Form44"}, {6, "Form44"}, {0, nullptr}, {9, nullptr}};

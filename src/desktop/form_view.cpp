@@ -103,11 +103,17 @@ class CaptionButton final : public QPushButton {
 // A one-line text box. Its border is the two-pixel sunken edge that
 // bordered labels and pictures have, drawn in plain lines: the host style's
 // rounded, antialiased frame cost most of a repaint of a window of a
-// thousand boxes (the stock grid).
+// thousand boxes (the stock grid). It paints its own ground too, and a new
+// ground is repainted through its parent's update: Qt weighs every widget
+// updated by itself against all the siblings stacked above it, which for
+// a thousand boxes recoloured at once cost as much again as painting them.
 class TextBoxEdit final : public QLineEdit {
  public:
   explicit TextBoxEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
     setBordered(true);
   }
   void setBordered(bool on) {
@@ -116,17 +122,30 @@ class TextBoxEdit final : public QLineEdit {
     setTextMargins(edge, edge, edge, edge);
     update();
   }
+  void setColours(const QColor& ground, const QColor& text) {
+    if (text != palette().color(QPalette::Text)) {
+      QPalette pal = palette();
+      pal.setColor(QPalette::Text, text);
+      setPalette(pal);
+    }
+    if (ground == ground_) return;
+    ground_ = ground;
+    if (QWidget* p = parentWidget()) p->update(geometry());
+  }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    {
+      QPainter p(this);
+      p.fillRect(rect(), ground_);
+      if (bordered_) paintSunkenEdge(p, rect());
+    }
     QLineEdit::paintEvent(e);
-    if (!bordered_) return;
-    QPainter p(this);
-    paintSunkenEdge(p, rect());
   }
 
  private:
   bool bordered_ = true;
+  QColor ground_ = Qt::white;
 };
 
 void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
@@ -479,7 +498,8 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
           const QString t = QString::fromStdString(c.text());
           if (line->text() != t) line->setText(t);
         }
-        if (has(bits, Prop::Colours)) setColours(line, c, QPalette::Base, QPalette::Text);
+        if (has(bits, Prop::Colours))
+          static_cast<TextBoxEdit*>(line)->setColours(qColour(c.backColor()), qColour(c.foreColor()));
         if (has(bits, Prop::Alignment)) line->setAlignment(boxAlign(c.alignment()));
         if (has(bits, Prop::Border)) static_cast<TextBoxEdit*>(line)->setBordered(c.borderStyle() != 0);
         line->setReadOnly(c.locked());

@@ -569,6 +569,29 @@ TEST_F(StockWindows, AFullDiaryTakesNoNewDayAndABadFileIsKeptAsItIs) {
   EXPECT_EQ(bytes("Quendri/Ftse.dat"), "broken\r\n");
 }
 
+TEST_F(StockWindows, ADiaryThatNoLongerReadsAtACorrectionIsNotOverwritten) {
+  put("Quendri/Ftse.dat", ftseFile(2));
+  run->showDirect("Form72");
+  click("Form72", "Command8");
+  put("Quendri/Ftse.dat", "broken\r\n");
+  click("Form72", "Command9");
+  EXPECT_NE(message("Form72", "Label41").find("incompleto"), std::string::npos) << message("Form72", "Label41");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos);
+  EXPECT_EQ(bytes("Quendri/Ftse.dat"), "broken\r\n");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "2");
+  // Once the file reads again, the correction goes through.
+  put("Quendri/Ftse.dat", ftseFile(2));
+  click("Form72", "Command9");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  type("Form72", "Text1", 3, "20500");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_FALSE(c("Form72", "Command9").visible());
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 + 12), " 500 ");
+}
+
 TEST_F(StockWindows, AMissingDiaryIsCreatedWithItsFolderByTheFirstSalva) {
   run->showDirect("Form72");
   EXPECT_NE(message("Form72", "Label41").find("non c'è"), std::string::npos);

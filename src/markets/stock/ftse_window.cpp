@@ -198,15 +198,16 @@ class Form72 final : public forms::Form {
     const auto p = correctionDay();
     if (!p) return;
     // The day comes from the file as it stands; a file that cannot be read
-    // now leaves the table and the screen as they were.
+    // now leaves the table and the screen as they were, and is not to be
+    // replaced by a save until it reads again.
     FtseTable fresh;
     const Loaded loaded = readFtse(run().driveC(), fresh);
+    fileState_ = loaded.state;
     if (loaded.state != FileState::Ok) {
       refusal.show(loaded.message);
       return;
     }
     table_ = std::move(fresh);
-    fileState_ = FileState::Ok;
     const DayRecord& day = table_[static_cast<std::size_t>(*p)];
     for (int k = 1; k <= kSlots; ++k)
       current()[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(day[static_cast<std::size_t>(k)]);

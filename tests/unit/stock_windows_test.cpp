@@ -105,6 +105,9 @@ TEST_F(StockWindows, RowsAndDaysLineUpAcrossTheGridAndTheCorrection) {
     EXPECT_EQ(l.backColor(), *changeCodeColour(code)) << code;
     EXPECT_EQ(l.foreColor(), code == 5 ? 0x00808080u : 0x00FFFFFFu) << code;
   }
+  // Today's boxes follow one another in the tab order, stock 1 to 30.
+  for (int st = 1; st < kStocks; ++st)
+    EXPECT_EQ(g.find("Text3", st + 1)->tabIndex(), g.find("Text3", st)->tabIndex() + 1) << st;
   EXPECT_EQ(g.find("Label1", 5)->caption(), " 0 digita 5");
   EXPECT_EQ(g.find("Label1", 4)->caption(), "oltre +0 digita 6");
 

@@ -1,20 +1,25 @@
 #include "common/typed_number.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace common {
 
-forms::Parsed<std::int16_t> parseTypedInt16(std::string_view text) {
-  forms::Parsed<std::int16_t> out;
+namespace {
+
+template <class T>
+forms::Parsed<T> parseTyped(std::string_view text) {
+  forms::Parsed<T> out;
   std::string_view s = forms::trimBlanks(text);
   bool negative = false;
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
     negative = s.front() == '-';
     s.remove_prefix(1);
   }
-  // The whole part, its dots dropped; big values stop counting early so
-  // that no length of digits can overflow.
+  // The whole part, its dots dropped; values past any 32-bit one stop
+  // counting early so that no length of digits can overflow.
+  constexpr std::int64_t kBig = std::int64_t{1} << 40;
   std::int64_t whole = 0;
   bool digits = false, big = false, lastWasDot = false;
   std::size_t i = 0;
@@ -29,7 +34,7 @@ forms::Parsed<std::int16_t> parseTypedInt16(std::string_view text) {
     digits = true;
     lastWasDot = false;
     if (!big) whole = whole * 10 + (c - '0');
-    if (whole > 1'000'000) big = true;
+    if (whole > kBig) big = true;
   }
   if (lastWasDot) return out;
   // The fraction decides the rounding: above a half rounds up, an exact half
@@ -54,13 +59,18 @@ forms::Parsed<std::int16_t> parseTypedInt16(std::string_view text) {
     return out;
   }
   const std::int64_t value = negative ? -whole : whole;
-  if (value < INT16_MIN || value > INT16_MAX) {
+  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
     out.error = forms::NumberError::OutOfRange;
     return out;
   }
-  out.value = static_cast<std::int16_t>(value);
+  out.value = static_cast<T>(value);
   out.error = forms::NumberError::None;
   return out;
 }
+
+}  // namespace
+
+forms::Parsed<std::int16_t> parseTypedInt16(std::string_view text) { return parseTyped<std::int16_t>(text); }
+forms::Parsed<std::int32_t> parseTypedInt32(std::string_view text) { return parseTyped<std::int32_t>(text); }
 
 }  // namespace common

@@ -100,6 +100,54 @@ class CaptionButton final : public QPushButton {
   QString caption_;
 };
 
+// A one-line text box. Its border is the two-pixel sunken edge that
+// bordered labels and pictures have, drawn in plain lines: the host style's
+// rounded, antialiased frame cost most of a repaint of a window of a
+// thousand boxes (the stock grid). It paints its own ground too, and a new
+// ground is repainted through its parent's update: Qt weighs every widget
+// updated by itself against all the siblings stacked above it, which for
+// a thousand boxes recoloured at once cost as much again as painting them.
+class TextBoxEdit final : public QLineEdit {
+ public:
+  explicit TextBoxEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
+    setBordered(true);
+  }
+  void setBordered(bool on) {
+    bordered_ = on;
+    const int edge = on ? 2 : 0;
+    setTextMargins(edge, edge, edge, edge);
+    update();
+  }
+  void setColours(const QColor& ground, const QColor& text) {
+    if (text != palette().color(QPalette::Text)) {
+      QPalette pal = palette();
+      pal.setColor(QPalette::Text, text);
+      setPalette(pal);
+    }
+    if (ground == ground_) return;
+    ground_ = ground;
+    if (QWidget* p = parentWidget()) p->update(geometry());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    {
+      QPainter p(this);
+      p.fillRect(rect(), ground_);
+      if (bordered_) paintSunkenEdge(p, rect());
+    }
+    QLineEdit::paintEvent(e);
+  }
+
+ private:
+  bool bordered_ = true;
+  QColor ground_ = Qt::white;
+};
+
 void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
   QPalette pal = w->palette();
   pal.setColor(ground, qColour(c.backColor()));
@@ -391,7 +439,7 @@ QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
         });
         return e;
       }
-      auto* e = new QLineEdit(parent);
+      auto* e = new TextBoxEdit(parent);
       QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
         if (Control* ctl = controlOf(e); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
       });
@@ -451,9 +499,10 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
           const QString t = QString::fromStdString(c.text());
           if (line->text() != t) line->setText(t);
         }
-        if (has(bits, Prop::Colours)) setColours(line, c, QPalette::Base, QPalette::Text);
+        if (has(bits, Prop::Colours))
+          static_cast<TextBoxEdit*>(line)->setColours(qColour(c.backColor()), qColour(c.foreColor()));
         if (has(bits, Prop::Alignment)) line->setAlignment(boxAlign(c.alignment()));
-        if (has(bits, Prop::Border)) line->setFrame(c.borderStyle() != 0);
+        if (has(bits, Prop::Border)) static_cast<TextBoxEdit*>(line)->setBordered(c.borderStyle() != 0);
         line->setReadOnly(c.locked());
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (has(bits, Prop::Text) && runText(edit->toPlainText()) != c.text()) {

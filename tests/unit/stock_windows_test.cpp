@@ -105,6 +105,9 @@ TEST_F(StockWindows, RowsAndDaysLineUpAcrossTheGridAndTheCorrection) {
     EXPECT_EQ(l.backColor(), *changeCodeColour(code)) << code;
     EXPECT_EQ(l.foreColor(), code == 5 ? 0x00808080u : 0x00FFFFFFu) << code;
   }
+  // Today's boxes follow one another in the tab order, stock 1 to 30.
+  for (int st = 1; st < kStocks; ++st)
+    EXPECT_EQ(g.find("Text3", st + 1)->tabIndex(), g.find("Text3", st)->tabIndex() + 1) << st;
   EXPECT_EQ(g.find("Label1", 5)->caption(), " 0 digita 5");
   EXPECT_EQ(g.find("Label1", 4)->caption(), "oltre +0 digita 6");
 
@@ -179,7 +182,8 @@ TEST_F(StockWindows, AggiornaRefusesABadBoxOrNameAndChangesNothing) {
     const char* says;
   };
   const Case cases[] = {
-      {5, "x", "Titolo 5"}, {6, "", "Titolo 6"}, {7, "40000", "Titolo 7"}, {-1, "A,B", "Titolo 3: il nome"},
+      {5, "x", "Titolo 5, codice di oggi: scrivi un numero intero."}, {6, "", "Titolo 6"},
+      {7, "40000", "Titolo 7, codice di oggi: scrivi un numero da -32768 a 32767."}, {-1, "A,B", "Titolo 3: il nome"},
       {-1, " spazio", "Titolo 3: il nome"}, {-1, "\"X\"", "Titolo 3: il nome"},
   };
   for (const Case& k : cases) {
@@ -246,6 +250,35 @@ TEST_F(StockWindows, AFailedSaveSaysSoAndChangesNothing) {
   EXPECT_EQ(c("Form39", "Text3", 1).text(), "9");
 }
 
+// The folder taken away after the load, a file in its place: the write fails.
+TEST_F(StockWindows, AFattoOrSalvaThatCannotWriteSaysSoAndChangesNothing) {
+  put(kBorsa, borsaFile());
+  open("Form41");
+  type("Form41", "Text2", cellOf(1, 1), "9");
+  const auto grid = vars().StockGrid;
+  fs::remove_all(root / "Quendri");
+  put("Quendri", "not a folder");
+  click("Form41", "Command2");
+  EXPECT_NE(message("Form41", "Label1").find("c:\\Quendri"), std::string::npos) << message("Form41", "Label1");
+  EXPECT_TRUE(run->form("Form41").isVisible());
+  EXPECT_FALSE(run->form("Form39").isLoaded());
+  EXPECT_EQ(vars().StockGrid, grid);
+  EXPECT_EQ(c("Form41", "Text2", cellOf(1, 1)).text(), "9");
+
+  fs::remove_all(root / "Quendri");
+  put("Quendri/Ftse.dat", ftseFile(2));
+  run->showDirect("Form72");
+  click("Form72", "Label1");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  fs::remove_all(root / "Quendri");
+  put("Quendri", "not a folder");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("c:\\Quendri"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "2");
+  EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
+  EXPECT_EQ(c("Form72", "Label1").backColor(), 0x0000C000u);
+}
+
 TEST_F(StockWindows, IstruzioniOpensTheWindowOfTheMode) {
   const std::pair<std::int16_t, const char*> cases[] = {
       {1, "Form42"}, {2, "Form44"}, {3, "Form44"}, {5, "Form44"}, {6, "Form44"}, {0, nullptr}, {9, nullptr}};
@@ -306,6 +339,12 @@ TEST_F(StockWindows, TheCorrectionRefusesABadBoxNamingStockAndDayAndItsCloseBoxS
   EXPECT_TRUE(run->form("Form41").isVisible());
   EXPECT_EQ(bytes(kBorsa), borsaFile());
   type("Form41", "Text2", cellOf(2, 3), "1");
+  type("Form41", "Text2", cellOf(4, 5), "-32769");
+  click("Form41", "Command2");
+  EXPECT_NE(message("Form41", "Label1").find("Titolo 4, giorno 5: scrivi un numero da -32768 a 32767."),
+            std::string::npos)
+      << message("Form41", "Label1");
+  EXPECT_EQ(bytes(kBorsa), borsaFile());
   run->closeBox(run->form("Form41"));
   EXPECT_FALSE(run->form("Form41").isLoaded());
   EXPECT_EQ(bytes(kBorsa), borsaFile());
@@ -531,6 +570,29 @@ TEST_F(StockWindows, AFullDiaryTakesNoNewDayAndABadFileIsKeptAsItIs) {
   click("Form72", "Command1");
   EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos);
   EXPECT_EQ(bytes("Quendri/Ftse.dat"), "broken\r\n");
+}
+
+TEST_F(StockWindows, ADiaryThatNoLongerReadsAtACorrectionIsNotOverwritten) {
+  put("Quendri/Ftse.dat", ftseFile(2));
+  run->showDirect("Form72");
+  click("Form72", "Command8");
+  put("Quendri/Ftse.dat", "broken\r\n");
+  click("Form72", "Command9");
+  EXPECT_NE(message("Form72", "Label41").find("incompleto"), std::string::npos) << message("Form72", "Label41");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos);
+  EXPECT_EQ(bytes("Quendri/Ftse.dat"), "broken\r\n");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "2");
+  // Once the file reads again, the correction goes through.
+  put("Quendri/Ftse.dat", ftseFile(2));
+  click("Form72", "Command9");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  type("Form72", "Text1", 3, "20500");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_FALSE(c("Form72", "Command9").visible());
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 + 12), " 500 ");
 }
 
 TEST_F(StockWindows, AMissingDiaryIsCreatedWithItsFolderByTheFirstSalva) {

@@ -6,21 +6,17 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/portfolio.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
 namespace {
 
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
-constexpr forms::Colour kMessageRed = 0x000000C0;
 
 double rowTop(int stock) { return 240 + 240 * (stock - 1); }
 
@@ -47,24 +43,16 @@ class Form41 final : public forms::Form {
   }
 
   void onLoad() override {
-    StockVars& v = vars();
-    v.StockGrid.fill(0);
     for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kWhite);
-    const ModeRow& row = modeRow(v.PortfolioMode);
+    const ModeRow& row = modeRow(vars().PortfolioMode);
     if (row.correctionCaption) setCaption(row.correctionCaption);
-
-    Portfolio p;
-    const Loaded loaded = readPortfolio(run().driveC(), v.PortfolioMode, p);
+    const Loaded loaded = loadPortfolio(run(), Text1);
     fileState_ = loaded.state;
     if (!loaded.brief.empty()) refusal.show(loaded.brief + " \"Fatto\" torna alla griglia senza salvare.");
-    v.StockGrid = p.grid;
-    for (int s = 1; s <= kStocks; ++s) {
-      Text1(s - 1).setText(p.names[static_cast<std::size_t>(s)]);
-      v.StockNames[static_cast<std::size_t>(s)] = p.names[static_cast<std::size_t>(s)];
-    }
     // A file that could not be read leaves the boxes empty.
     if (loaded.state == FileState::Ok)
-      for (int c = 1; c <= kCells; ++c) Text2(c).setText(forms::formatInt(v.StockGrid[static_cast<std::size_t>(c)]));
+      for (int c = 1; c <= kCells; ++c)
+        Text2(c).setText(forms::formatInt(vars().StockGrid[static_cast<std::size_t>(c)]));
   }
 
  private:
@@ -82,25 +70,16 @@ class Form41 final : public forms::Form {
     for (int s = 1; s <= kStocks; ++s) {
       for (int day = 1; day <= kDays; ++day) {
         const int c = cellOf(s, day);
-        const auto code = typedInt16(Text2(c).text());
+        const auto code = common::parseTypedInt16(Text2(c).text());
         if (!code) {
-          refusal.show("Titolo " + std::to_string(s) + ", giorno " + std::to_string(day) +
-                       ": scrivi un numero intero.");
+          refusal.show("Titolo " + std::to_string(s) + ", giorno " + std::to_string(day) + ": " +
+                       codeHint(code.error));
           return;
         }
         grid[static_cast<std::size_t>(c)] = code.value;
       }
     }
-    Names names;
-    if (!readNames(Text1, names, refusal)) return;
-    const ModeRow& row = modeRow(vars().PortfolioMode);
-    const std::string failed =
-        saveValues(run().driveC(), row.folder, row.file, portfolioLines(grid, names), fileState_);
-    if (!failed.empty()) {
-      refusal.show(failed);
-      return;
-    }
-    vars().StockGrid = grid;
+    if (!savePortfolio(run(), grid, Text1, fileState_, refusal)) return;
     common::replaceUnloadingFirst(*this, "Form39");
   }
 

@@ -10,12 +10,12 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/ftse.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
@@ -26,8 +26,6 @@ constexpr forms::Colour kPanel = forms::sys::TitleBarText;
 constexpr forms::Colour kFace = forms::sys::ButtonFace;
 constexpr forms::Colour kGreen = 0x0000C000;
 constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kMessageRed = 0x000000C0;
 constexpr const char* kFont = "MS Sans Serif";
 
 constexpr std::array<const char*, kSlots> kSlotHeadings = {"9 - 10",  "10 - 11", "11 - 12", "12- 13",    "13 - 14",
@@ -80,7 +78,9 @@ class Form72 final : public forms::Form {
     d.textBox("Text2").rect(3840, 240, 495, 285).text("0").centred().hidden();
     d.button("Command10").rect(4680, 240, 975, 255).caption("Istruzioni").hidden()
         .onClickDo([this] { common::openOver(*this, "Form77"); });
-    d.label("Label37", 9).rect(9240, 240, 1335, 255).caption("giorni memorizzati").back(kGround).centred();
+    // One pixel wider, to the left, than the designer's 1335: the face that
+    // stands for MS Sans Serif sets this caption 89.1 pixels wide.
+    d.label("Label37", 9).rect(9225, 240, 1350, 255).caption("giorni memorizzati").back(kGround).centred();
     d.label("Label38").rect(10560, 240, 975, 255).caption("0").back(kPanel).border().centred();
 
     for (int s = 1; s <= kSlots; ++s) {
@@ -138,7 +138,8 @@ class Form72 final : public forms::Form {
     d.label("Label39", 5).rect(10680, 2880, 495, 255).caption("0").border().centred().font(kFont, 9.75);
 
     // A file that could not be used, or a press refused, says why here.
-    d.label("Label41").rect(240, 5100, 11295, 495).colours(kWhite, kMessageRed).border().centred().hidden().onClickDo([this] { refusal.hide(); });
+    d.label("Label41").rect(240, 5100, 11295, 495).colours(kWhite, kMessageRed).border().centred().hidden()
+        .onClickDo([this] { refusal.hide(); });
 
     d.button("Command11").rect(240, 5640, 2415, 495).caption("Presentazione").font(kFont, 13.5)
         .onClickDo([this] { common::openOver(*this, "Form75"); });
@@ -183,7 +184,7 @@ class Form72 final : public forms::Form {
   // A stored day 1..the count, or a refusal naming the box.
   std::optional<int> correctionDay() {
     const int n = storedCount();
-    const auto p = typedInt16(Text2->text());
+    const auto p = common::parseTypedInt16(Text2->text());
     if (!p || p.value < 1 || p.value > n) {
       refusal.show(n == 0 ? "Nessun giorno memorizzato da correggere."
                           : "Giorno da correggere: scrivi un numero da 1 a " + std::to_string(n) + ".");
@@ -197,15 +198,16 @@ class Form72 final : public forms::Form {
     const auto p = correctionDay();
     if (!p) return;
     // The day comes from the file as it stands; a file that cannot be read
-    // now leaves the table and the screen as they were.
+    // now leaves the table and the screen as they were, and is not to be
+    // replaced by a save until it reads again.
     FtseTable fresh;
     const Loaded loaded = readFtse(run().driveC(), fresh);
+    fileState_ = loaded.state;
     if (loaded.state != FileState::Ok) {
       refusal.show(loaded.message);
       return;
     }
     table_ = std::move(fresh);
-    fileState_ = FileState::Ok;
     const DayRecord& day = table_[static_cast<std::size_t>(*p)];
     for (int k = 1; k <= kSlots; ++k)
       current()[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(day[static_cast<std::size_t>(k)]);
@@ -245,7 +247,7 @@ class Form72 final : public forms::Form {
         refusal.show(std::string(name) + ": scrivi il prezzo.");
         return;
       }
-      const auto v = typedInt32(text);
+      const auto v = common::parseTypedInt32(text);
       if (!v || v.value < 1 || v.value > kMaxPrice) {
         refusal.show(std::string(name) + ": scrivi un prezzo intero da 1 a " + std::to_string(kMaxPrice) + ".");
         return;

@@ -8,22 +8,18 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "markets/stock/portfolio.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
 namespace {
 
 constexpr forms::Colour kOlive = 0x00004040;
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
 constexpr forms::Colour kGrey = 0x00808080;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
-constexpr forms::Colour kMessageRed = 0x000000C0;
 
 struct LegendLabel {
   int code;
@@ -80,22 +76,13 @@ class Form39 final : public forms::Form {
   }
 
   void onLoad() override {
-    StockVars& v = vars();
-    v.StockGrid.fill(0);
     for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kBlack);
     for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
-    const ModeRow& row = modeRow(v.PortfolioMode);
+    const ModeRow& row = modeRow(vars().PortfolioMode);
     if (row.gridCaption) setCaption(row.gridCaption);
-
-    Portfolio p;
-    const Loaded loaded = readPortfolio(run().driveC(), v.PortfolioMode, p);
+    const Loaded loaded = loadPortfolio(run(), Text1);
     fileState_ = loaded.state;
     if (!loaded.message.empty()) refusal.show(loaded.message);
-    v.StockGrid = p.grid;
-    for (int s = 1; s <= kStocks; ++s) {
-      Text1(s - 1).setText(p.names[static_cast<std::size_t>(s)]);
-      v.StockNames[static_cast<std::size_t>(s)] = p.names[static_cast<std::size_t>(s)];
-    }
     paint();
   }
 
@@ -119,27 +106,15 @@ class Form39 final : public forms::Form {
     refusal.hide();
     DayCodes today{};
     for (int s = 1; s <= kStocks; ++s) {
-      const auto code = typedInt16(Text3(s).text());
+      const auto code = common::parseTypedInt16(Text3(s).text());
       if (!code) {
-        refusal.show("Titolo " + std::to_string(s) + ", codice di oggi: scrivi un numero intero.");
+        refusal.show("Titolo " + std::to_string(s) + ", codice di oggi: " + codeHint(code.error));
         return;
       }
       today[static_cast<std::size_t>(s)] = code.value;
     }
-    Names names;
-    if (!readNames(Text1, names, refusal)) return;
-
-    StockVars& v = vars();
-    const Grid next = shiftedIn(v.StockGrid, today);
-    const ModeRow& row = modeRow(v.PortfolioMode);
-    const std::string failed =
-        saveValues(run().driveC(), row.folder, row.file, portfolioLines(next, names), fileState_);
-    if (!failed.empty()) {
-      refusal.show(failed);
-      return;
-    }
+    if (!savePortfolio(run(), shiftedIn(vars().StockGrid, today), Text1, fileState_, refusal)) return;
     fileState_ = FileState::Ok;
-    v.StockGrid = next;
     paint();
     for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
   }
@@ -153,9 +128,24 @@ class Form39 final : public forms::Form {
 
 }  // namespace
 
-bool readNames(const forms::ArrayRef& boxes, Names& names, common::Refusal& refusal) {
+Loaded loadPortfolio(forms::Run& run, const forms::ArrayRef& nameBoxes) {
+  StockVars& v = common::modulo1(run);
+  Portfolio p;
+  const Loaded loaded = readPortfolio(run.driveC(), v.PortfolioMode, p);
+  v.StockGrid = p.grid;
   for (int s = 1; s <= kStocks; ++s) {
-    const std::string& name = boxes(s - 1).text();
+    const std::string& name = p.names[static_cast<std::size_t>(s)];
+    nameBoxes(s - 1).setText(name);
+    v.StockNames[static_cast<std::size_t>(s)] = name;
+  }
+  return loaded;
+}
+
+bool savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nameBoxes, FileState loaded,
+                   common::Refusal& refusal) {
+  Names names;
+  for (int s = 1; s <= kStocks; ++s) {
+    const std::string& name = nameBoxes(s - 1).text();
     if (!storableName(name)) {
       refusal.show("Titolo " + std::to_string(s) +
                    ": il nome non può contenere virgole o virgolette né cominciare con uno spazio.");
@@ -163,7 +153,20 @@ bool readNames(const forms::ArrayRef& boxes, Names& names, common::Refusal& refu
     }
     names[static_cast<std::size_t>(s)] = name;
   }
+  StockVars& v = common::modulo1(run);
+  const ModeRow& row = modeRow(v.PortfolioMode);
+  const std::string failed = saveValues(run.driveC(), row.folder, row.file, portfolioLines(grid, names), loaded);
+  if (!failed.empty()) {
+    refusal.show(failed);
+    return false;
+  }
+  v.StockGrid = grid;
   return true;
+}
+
+std::string codeHint(forms::NumberError error) {
+  return error == forms::NumberError::OutOfRange ? "scrivi un numero da -32768 a 32767."
+                                                 : "scrivi un numero intero.";
 }
 
 void registerGridWindow(forms::Registry& registry) { registry.add<Form39>("Form39"); }

@@ -7,21 +7,17 @@
 #include "common/handover.h"
 #include "common/modulo1.h"
 #include "common/refusal.h"
+#include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/ranking.h"
 #include "markets/stock/stock_windows.h"
-#include "markets/stock/typed_number.h"
 
 namespace markets::stock {
 
 namespace {
 
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
-constexpr forms::Colour kMessageRed = 0x000000C0;
 constexpr const char* kFont = "MS Sans Serif";
 
 struct RankingButton {
@@ -130,12 +126,12 @@ class Form40 final : public forms::Form {
  private:
   void rank(Ranking ranking, int chosen) {
     refusal.hide();
-    const auto first = typedInt16(Text2(0).text());
+    const auto first = common::parseTypedInt16(Text2(0).text());
     if (!first || first.value < 1) {
       refusal.show("dal n.: scrivi un numero intero da 1 a 35.");
       return;
     }
-    const auto last = typedInt16(Text2(1).text());
+    const auto last = common::parseTypedInt16(Text2(1).text());
     if (!last) {
       refusal.show("al n.: scrivi un numero intero da 1 a 35.");
       return;

@@ -1,9 +1,13 @@
 #pragma once
 // The stock tools' windows, registered each by its own file.
 
+#include <string>
+
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/registry.h"
+#include "forms/run.h"
+#include "forms/text.h"
 #include "markets/stock/portfolio.h"
 
 namespace markets::stock {
@@ -14,8 +18,23 @@ void registerRankingWindow(forms::Registry& registry);
 void registerFtseWindow(forms::Registry& registry);
 void registerEntryWindows(forms::Registry& registry);
 
-// The names of the boxes Text1(0)..Text1(29) as the file can keep them, or
-// a refusal naming the first that it cannot.
-bool readNames(const forms::ArrayRef& boxes, Names& names, common::Refusal& refusal);
+inline constexpr forms::Colour kBlack = 0x00000000;
+inline constexpr forms::Colour kWhite = 0x00FFFFFF;
+inline constexpr forms::Colour kLightYellow = 0x0080FFFF;
+inline constexpr forms::Colour kMessageRed = 0x000000C0;  // the ground of a window's notice
+
+// The file of the current mode into StockGrid, StockNames and the name
+// boxes Text1(0)..Text1(29); a file that cannot be used leaves them empty.
+Loaded loadPortfolio(forms::Run& run, const forms::ArrayRef& nameBoxes);
+
+// Writes grid and the names of the boxes to the file of the current mode,
+// then takes grid into StockGrid. False, with the refusal shown and nothing
+// changed, when a name cannot be kept or the file cannot be written.
+bool savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nameBoxes, FileState loaded,
+                   common::Refusal& refusal);
+
+// What to write in a box whose code could not be read: a number at all, or
+// one that fits 16 bits.
+std::string codeHint(forms::NumberError error);
 
 }  // namespace markets::stock

@@ -1,0 +1,121 @@
+// The labels of the stock tools hold their captions whole: a label with
+// room for one line only must set its caption on that line, in the face
+// that stands for its font, at 15 twips per pixel; so must the notice of
+// the correction window.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/modulo1.h"
+#include "desktop/fonts.h"
+#include "forms/clock.h"
+#include "forms/run.h"
+#include "windows.h"
+
+namespace {
+
+TEST(StockCaptions, EveryOneLineLabelShowsItsCaptionWhole) {
+  forms::Registry registry;
+  girolandia::registerAllWindows(registry);
+  int checked = 0;
+  for (const char* window : {"Form39", "Form40", "Form41", "Form72"}) {
+    forms::VirtualClock clock;
+    forms::RunServices s;
+    s.clock = &clock;
+    s.dataDir = ::testing::TempDir();
+    forms::Run run(registry, std::move(s));
+    for (const auto& c : run.form(window).design().controls()) {
+      if (c.kind != forms::Kind::Label || c.props.caption.empty()) continue;
+      const QFontMetricsF metrics(desktop::qtFont(c.props.font));
+      const double edge = c.props.borderStyle != 0 ? 4 : 0;
+      const double width = std::round(c.props.width / 15) - edge;
+      const double height = std::round(c.props.height / 15) - edge;
+      if (height >= 2 * metrics.lineSpacing()) continue;
+      ++checked;
+      const std::string where = std::string(window) + "." + c.name + (c.index ? "(" + std::to_string(*c.index) + ")" : "");
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(c.props.caption)), width)
+          << where << " \"" << c.props.caption << "\"";
+    }
+  }
+  EXPECT_GT(checked, 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A run of the program on its own drive C, for the window's notices.
+struct StockRun {
+  std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "stock-notices-drive";
+  forms::Registry registry;
+  forms::VirtualClock clock;
+  std::unique_ptr<forms::Run> run;
+  StockRun() {
+    std::filesystem::remove_all(root);
+    girolandia::registerAllWindows(registry);
+    forms::RunServices s;
+    s.clock = &clock;
+    s.dataDir = root;
+    run = std::make_unique<forms::Run>(registry, std::move(s));
+  }
+  ~StockRun() {
+    run.reset();
+    std::filesystem::remove_all(root);
+  }
+  void put(const std::string& text) {
+    const auto path = root / "vantalia" / "personale2" / "personale2.dat";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+};
+
+std::string goodFile() {
+  std::string out;
+  for (int c = 1; c <= 1050; ++c) out += " 5 \r\n";
+  for (int s = 1; s <= 30; ++s) out += "T\r\n";
+  return out;
+}
+
+}  // namespace
+
+// The correction's notice has one line between the boxes and the buttons:
+// the longest of its texts, on the data set with the longest path, fit it.
+TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
+  std::string badLast = goodFile();
+  badLast.replace(badLast.rfind(" 5 \r\n"), 5, "x\r\n");
+  const std::pair<const char*, std::string> files[] = {
+      {"missing", ""}, {"short", " 5 \r\n"}, {"bad value", badLast}, {"good", goodFile()}};
+  int checked = 0;
+  for (const auto& [what, file] : files) {
+    StockRun r;
+    if (!file.empty()) r.put(file);
+    common::modulo1(*r.run).PortfolioMode = 3;
+    r.run->showDirect("Form41");
+    forms::Form& k = r.run->form("Form41");
+    std::vector<std::string> notices;
+    if (k.control("Label1").visible()) notices.push_back(k.control("Label1").caption());
+    if (std::string(what) == "good") {
+      r.run->typeText(k.control("Text2", 1050), "-99999");
+      r.run->click(k.control("Command2"));
+      notices.push_back(k.control("Label1").caption());
+      r.run->typeText(k.control("Text2", 1050), "5");
+      r.run->typeText(k.control("Text1", 29), "A,B");
+      r.run->click(k.control("Command2"));
+      notices.push_back(k.control("Label1").caption());
+    }
+    ASSERT_FALSE(notices.empty()) << what;
+    const forms::Control& label = k.control("Label1");
+    const QFontMetricsF metrics(desktop::qtFont(label.font()));
+    for (const std::string& n : notices) {
+      ++checked;
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(n)), std::round(label.width() / 15)) << n;
+    }
+  }
+  EXPECT_EQ(checked, 5);
+}

@@ -21,7 +21,7 @@ namespace games::roulette {
 
 namespace {
 
-constexpr forms::Colour kDarkGreen = 0x00004000;
+namespace plain = forms::plain;
 constexpr forms::Colour kPanelGreen = 0x00008000;
 constexpr forms::Colour kPanelBlue = 0x00FF0000;
 constexpr forms::Colour kGrey = 0x00404040;
@@ -148,7 +148,7 @@ class Form82 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("ROULETTE").client(12405, 8250).back(kDarkGreen);
+    d.caption("ROULETTE").client(12405, 8250).back(plain::DarkGreen);
 
     d.shape("Shape1").rect(120, 120, 12135, 3255).back(kPanelGreen).opaque();
     d.shape("Shape2").rect(120, 3480, 7935, 4695).back(kPanelBlue).opaque();
@@ -236,7 +236,7 @@ class Form82 final : public forms::Form {
     forms::Font cellFont = forms::font("News701 BT", 24);
     cellFont.italic = true;
     for (int i = 1; i <= 12; ++i)
-      d.label("Label10", i).rect(600.0 * i, 3840, 615, 615).colours(kHighlightText, kDarkGreen).border().centred()
+      d.label("Label10", i).rect(600.0 * i, 3840, 615, 615).colours(kHighlightText, plain::DarkGreen).border().centred()
           .font(cellFont);
     for (int b = 0; b < 6; ++b) {
       const RankingButton& r = kRankingButtons[at(b)];

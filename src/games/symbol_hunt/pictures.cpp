@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "pictures/photo_steps.h"
 #include "shell/shell_pictures.h"
 
 namespace games::symbol_hunt {
@@ -276,30 +277,18 @@ Picture rulesPicture() {
 }
 
 Picture photoStepsPicture() {
-  Picture p = blank(kPhotoStepsPicture, 932, 329, kWhite);
-  p.elements.push_back(edge(932, 329, kWhite, kBlack, 2));
-
-  const TextStyle text = style(Family::Sans, 15, kDarkGrey);
-  const double emptyLine = 17;  // one line of this size
-  const char* const items[] = {
-      "Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
-      "controllo, senza il quale la prova non può essere valida.",
-      "Operazioni da eseguire:",
-      "1) Controllare se è presente il codice di controllo in basso. Se non c'è cliccare sul tasto \"nascondi "
-      "istruzioni\" qui sotto e cliccare nuovamente su \"come inviare la foto\";",
-      "2 Digitare il nome della squadra nella relativa casella in basso a sinistra;",
-      "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
-      "4) Inviare la foto al proprio gruppo WhatsApp.",
-  };
-  std::vector<Paragraph> steps;
-  for (const char* item : items)
-    steps.push_back(pictures::paragraph(item, text, HAlign::Left, steps.empty() ? 0 : emptyLine));
-  steps.push_back(pictures::paragraph(
-      std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del ") +
-          kChampionship + ".",
-      text, HAlign::Left, emptyLine));
-  p.elements.push_back(block({16, 12, 900, 305}, std::move(steps), VAlign::Top));
-  return p;
+  return photoStepsCard(
+      kPhotoStepsPicture, 932, 329, kDarkGrey,
+      {"Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
+       "controllo, senza il quale la prova non può essere valida.",
+       "Operazioni da eseguire:",
+       "1) Controllare se è presente il codice di controllo in basso. Se non c'è cliccare sul tasto \"nascondi "
+       "istruzioni\" qui sotto e cliccare nuovamente su \"come inviare la foto\";",
+       "2 Digitare il nome della squadra nella relativa casella in basso a sinistra;",
+       "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
+       "4) Inviare la foto al proprio gruppo WhatsApp.",
+       std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del ") +
+           kChampionship + "."});
 }
 
 }  // namespace

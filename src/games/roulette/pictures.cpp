@@ -100,7 +100,7 @@ void miniature(Picture& p, double x, double y, Stage stage, const std::string& c
     const Box box{x + cell * ((i - 1) % side), y + cell * ((i - 1) / side), cell, cell};
     p.elements.emplace_back(rect(box, solid(ground), Stroke{kInk, 1}));
     if (stage != Stage::Opened)
-      p.elements.emplace_back(block(box, {paragraph(std::to_string(n), strong(7.5), HAlign::Centre)}));
+      p.elements.emplace_back(textLine(box, std::to_string(n), strong(7.5)));
   }
   p.elements.emplace_back(block({x - 40, y + cell * side + 2, cell * side + 80, 16},
                                 {paragraph(caption, body(10.5), HAlign::Centre)}, VAlign::Top));

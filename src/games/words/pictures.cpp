@@ -29,13 +29,11 @@ constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 // Body paragraphs from the top of a box, a little space between them.
 void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, const TextStyle& look, double gap) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, look, HAlign::Left, out.empty() ? 0 : gap));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
+  p.elements.emplace_back(textColumn(box, paragraphs, look, gap));
 }
 
 void line(Picture& p, Box box, const std::string& s, const TextStyle& look, HAlign align = HAlign::Centre) {
-  p.elements.emplace_back(block(box, {paragraph(s, look, align)}));
+  p.elements.emplace_back(textLine(box, s, look, align));
 }
 
 // The words over a scatter of coloured numbers.

@@ -33,14 +33,11 @@ void heading(Picture& p, const std::string& text) {
 }
 
 void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, body(size), HAlign::Left, out.empty() ? 0 : 7));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
+  p.elements.emplace_back(textColumn(box, paragraphs, body(size), 7));
 }
 
 void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& look) {
-  p.elements.emplace_back(rect(box, solid(fill), Stroke{kInk, 1}));
-  p.elements.emplace_back(block(box, {paragraph(s, look, HAlign::Centre)}));
+  addTextCell(p, box, s, fill, kInk, look);
 }
 
 // A filter row as the window draws it, on its dark ground.
@@ -61,7 +58,7 @@ void filterRow(Picture& p, double x, double y, const std::vector<std::string>& v
     const Piece& k = pieces[i];
     const Box b{x + k.left, y + 5, k.width, 24};
     switch (k.kind) {
-      case 0: p.elements.emplace_back(block(b, {paragraph(v[i], i == 0 ? body(13, 0x000080FF) : word, HAlign::Centre)})); break;
+      case 0: p.elements.emplace_back(textLine(b, v[i], i == 0 ? body(13, 0x000080FF) : word)); break;
       case 1: cell(p, b, v[i], kWhite, box); break;
       case 2: cell(p, b, v[i], kGrey, body(12)); break;
       case 3: cell(p, b, v[i], kGround, onColour); break;

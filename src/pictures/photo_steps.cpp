@@ -7,9 +7,8 @@
 namespace pictures {
 
 Picture photoStepsCard(std::string id, int width, int height, Colour ink, const std::vector<std::string>& steps) {
-  constexpr Colour kWhite = rgb(255, 255, 255), kBlack = rgb(0, 0, 0);
-  Picture p = blank(std::move(id), width, height, kWhite);
-  p.elements.push_back(edge(width, height, kWhite, kBlack, 2));
+  Picture p = blank(std::move(id), width, height, forms::plain::White);
+  p.elements.push_back(edge(width, height, forms::plain::White, forms::plain::Black, 2));
 
   const double emptyLine = 17;  // one line of this size
   p.elements.push_back(

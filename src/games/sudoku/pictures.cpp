@@ -9,6 +9,7 @@
 
 #include "pictures/build.h"
 #include "pictures/photo_steps.h"
+#include "shell/shell_pictures.h"
 
 namespace games::sudoku {
 
@@ -25,8 +26,6 @@ constexpr Colour kPeach = rgb(255, 224, 192);
 constexpr Colour kBlue = rgb(20, 60, 170);
 constexpr Colour kTear = rgb(90, 170, 255);
 constexpr Colour kSkin = rgb(255, 205, 160);
-
-constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 constexpr Lines centred{};
 
@@ -191,7 +190,7 @@ Picture photoStepsPicture() {
        "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
        "4) Inviare la foto al proprio gruppo WhatsApp.",
        std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp "
-                   "del ") + kChampionship + "."});
+                   "del ") + shell::kChampionship + "."});
 }
 
 }  // namespace

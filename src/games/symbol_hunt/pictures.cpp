@@ -31,10 +31,6 @@ constexpr Colour kEyeBlue = rgb(30, 90, 220);
 constexpr Colour kMouth = rgb(150, 20, 20);
 constexpr Colour kCharcoal = rgb(30, 30, 32);
 
-// The championship, as the rules and the photo steps name it. Its organiser
-// is the shell's, with the shell's logo.
-constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
-
 constexpr Lines centred{};
 
 // The vendored pictogram of each symbol, in symbol order.
@@ -248,7 +244,7 @@ Picture rulesPicture() {
   const std::string whereThumbnails =
       std::string("Quando ritenete di aver capito di che zuzovar si tratta, dovrete cliccare sopra lo stesso "
                   "zuzovar fra i 48 presenti sulla destra, sotto il logo dell'") +
-      shell::kOrganiserFullName + " (" + kChampionship + ").";
+      shell::kOrganiserFullName + " (" + shell::kChampionship + ").";
   std::vector<Paragraph> rules{
       pictures::paragraph("Presentazione.", heading),
       line("Scopo del gioco è riuscire ad indovinare il zuzovar nascosto sotto lo schermo color fucsia e dovrete "
@@ -287,7 +283,7 @@ Picture photoStepsPicture() {
        "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
        "4) Inviare la foto al proprio gruppo WhatsApp.",
        std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del ") +
-           kChampionship + "."});
+           shell::kChampionship + "."});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "shell/shell_pictures.h"
 
 namespace games::words {
 
@@ -22,8 +23,6 @@ constexpr Colour kNavy = rgb(0, 0, 64);
 constexpr Colour kBlue = rgb(0, 0, 192);
 constexpr Colour kRed = rgb(200, 0, 0);
 constexpr Colour kYellow = rgb(255, 220, 0);
-
-constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 // Body paragraphs from the top of a box, a little space between them.
 void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, const TextStyle& look, double gap) {
@@ -115,7 +114,7 @@ Picture photoSteps() {
         "4) Inviare la foto al gruppo WhatsApp della propria squadra;",
         std::string("5) Il capitano della squadra sceglierà il risultato migliore e lo invierà al numero WhatsApp "
                     "del ") +
-            kChampionship + "."},
+            shell::kChampionship + "."},
        style(Family::Sans, 15, kInk), 8);
   return p;
 }

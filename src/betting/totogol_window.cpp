@@ -22,7 +22,6 @@ using namespace totogol;
 
 namespace plain = forms::plain;
 constexpr forms::Colour kBrightGreen = 0x0000C000;
-constexpr forms::Colour kPaleGreen = 0x00C0FFC0;
 
 struct FilterFrame {
   double left;
@@ -95,9 +94,9 @@ class Form31 final : public forms::Form {
         .font("MS Sans Serif", 18);
     {
       auto in = d.inside("Frame2");
-      d.textBox("Text1", kValidMin).rect(1560, 840, 975, 555).text("5").back(kPaleGreen).centred()
+      d.textBox("Text1", kValidMin).rect(1560, 840, 975, 555).text("5").back(plain::LightGreen).centred()
           .font("MS Sans Serif", 18);
-      d.textBox("Text1", kValidMax).rect(4680, 840, 975, 555).text("5").back(kPaleGreen).centred()
+      d.textBox("Text1", kValidMax).rect(4680, 840, 975, 555).text("5").back(plain::LightGreen).centred()
           .font("MS Sans Serif", 18);
       d.label("Label1", 10).rect(720, 960, 735, 495).caption("min.").colours(plain::White, plain::Green)
           .font("MS Sans Serif", 13.5, true).centred();
@@ -121,7 +120,7 @@ class Form31 final : public forms::Form {
 
  private:
   static void box(forms::Design& d, int index, double left, double top, const char* text) {
-    d.textBox("Text1", index).rect(left, top, 495, 495).text(text).back(kPaleGreen).centred()
+    d.textBox("Text1", index).rect(left, top, 495, 495).text(text).back(plain::LightGreen).centred()
         .font("MS Sans Serif", 13.5);
   }
 

@@ -1,8 +1,11 @@
-// The picture builders: the defaults the pictures rely on, and the geometry
-// of frames and edges.
+// The picture builders: the defaults the pictures rely on, the geometry of
+// frames and edges, and the photo-steps card two games share.
 #include <gtest/gtest.h>
 
+#include "games/sudoku/pictures.h"
+#include "games/symbol_hunt/pictures.h"
 #include "pictures/build.h"
+#include "pictures/catalogue.h"
 
 using namespace pictures;
 
@@ -79,4 +82,53 @@ TEST(PictureBuilders, MixRunsChannelByChannelFromOneColourToTheOther) {
   EXPECT_EQ(mix(a, b, 0), a);
   EXPECT_EQ(mix(a, b, 1), b);
   EXPECT_EQ(mix(a, b, 0.5), rgb(128, 100, 128));
+}
+
+// The photo-steps card of the symbol hunt and of the sudoku: edged in black,
+// the steps in order from the top left, one empty line between them, in each
+// game's ink.
+TEST(PhotoStepsCard, EachGameDrawsItsOwnStepsOnTheSameCard) {
+  struct Case {
+    const char* id;
+    Colour ink;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {games::symbol_hunt::kPhotoStepsPicture, rgb(64, 64, 64),
+       "Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
+       "controllo, senza il quale la prova non può essere valida.",
+       "5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del "
+       "Campionato GIROLANDIA 2020."},
+      {games::sudoku::kPhotoStepsPicture, rgb(0, 0, 0),
+       "Cliccare sul tasto \"invia la foto\" è indispensabile perché viene visualizzato il codice di controllo, "
+       "senza il quale la prova non può essere valida.",
+       "5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del "
+       "Campionato GIROLANDIA 2020."},
+  };
+  for (const Case& c : cases) {
+    const Picture* p = catalogue().find(c.id);
+    ASSERT_NE(p, nullptr) << c.id;
+    EXPECT_EQ(p->width, 932) << c.id;
+    EXPECT_EQ(p->height, 329) << c.id;
+    ASSERT_EQ(p->elements.size(), 2u) << c.id;
+    const auto* edged = std::get_if<Rectangle>(&p->elements[0]);
+    ASSERT_NE(edged, nullptr) << c.id;
+    ASSERT_TRUE(edged->stroke.has_value()) << c.id;
+    EXPECT_EQ(edged->stroke->colour, rgb(0, 0, 0)) << c.id;
+    EXPECT_EQ(edged->stroke->width, 2) << c.id;
+    const auto* steps = std::get_if<TextBlock>(&p->elements[1]);
+    ASSERT_NE(steps, nullptr) << c.id;
+    EXPECT_EQ(steps->box.x, 16) << c.id;
+    EXPECT_EQ(steps->box.w, 900) << c.id;
+    EXPECT_EQ(steps->valign, VAlign::Top) << c.id;
+    ASSERT_EQ(steps->paragraphs.size(), 7u) << c.id;
+    EXPECT_EQ(steps->paragraphs.front().spans[0].text, c.first) << c.id;
+    EXPECT_EQ(steps->paragraphs.back().spans[0].text, c.last) << c.id;
+    EXPECT_EQ(steps->paragraphs[1].spans[0].text, "Operazioni da eseguire:") << c.id;
+    for (std::size_t i = 0; i < steps->paragraphs.size(); ++i) {
+      EXPECT_EQ(steps->paragraphs[i].spaceBefore, i == 0 ? 0 : 17) << c.id << " " << i;
+      EXPECT_EQ(steps->paragraphs[i].spans[0].style.colour, c.ink) << c.id << " " << i;
+    }
+  }
 }

@@ -10,7 +10,6 @@
 
 #include "forms/run.h"
 #include "program_run.h"
-#include "windows.h"
 
 namespace {
 
@@ -40,15 +39,9 @@ void QuizPickHeadless(benchmark::State& state) {
     std::ofstream(folder / (std::string("12") + s + ".jpg"), std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg), sizeof jpeg);
   {
-    forms::Registry registry;
-    girolandia::registerAllWindows(registry);
-    forms::VirtualClock clock;
-    forms::RunServices s;
-    s.clock = &clock;
-    s.dataDir = root;
-    forms::Run run(registry, std::move(s));
-    run.showDirect("Form70");
-    forms::Form& w = run.form("Form70");
+    testing_program::ProgramRun p(root);
+    forms::Run& run = *p.run;
+    forms::Form& w = p.open("Form70");
     forms::Control& entry = w.control("Text2", 10);
     forms::Control& button = w.control("Command1");
     forms::Control& seen = w.control("Label2", 7);

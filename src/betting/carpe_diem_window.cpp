@@ -23,10 +23,7 @@ namespace {
 
 using namespace carpe_diem;
 
-constexpr forms::Colour kDarkGreen = 0x00004000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kRed = 0x000000FF;
+namespace plain = forms::plain;
 constexpr forms::Colour kText = forms::sys::ButtonText;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -42,12 +39,12 @@ struct FrameLook {
 };
 constexpr std::array<FrameLook, 7> kFrames = {{
     {"Frame1", "SUPERENALOTTO", 360, 3000, 4455, 1215, 0x00FFC0C0, kText},
-    {"Frame6", "CORSA TRIS", 360, 4560, 4455, 1815, 0x0000C000, kBlack},
+    {"Frame6", "CORSA TRIS", 360, 4560, 4455, 1815, 0x0000C000, plain::Black},
     {"Frame7", "WIN FOR LIFE", 360, 6720, 4455, 855, 0x000080FF, kText},
-    {"Frame2", "TOTOCALCIO", 5160, 3000, 1215, 5775, 0x00FF0000, kWhite, "Arial Narrow"},
-    {"Frame3", "TOTOGOL", 6720, 3000, 1455, 3375, 0x00008000, kWhite},
-    {"Frame4", "TOTIP", 8520, 2880, 1215, 5895, 0x00FF00FF, kBlack},
-    {"Frame5", "LOTTO", 10080, 3000, 3375, 5775, 0x00000080, kWhite},
+    {"Frame2", "TOTOCALCIO", 5160, 3000, 1215, 5775, 0x00FF0000, plain::White, "Arial Narrow"},
+    {"Frame3", "TOTOGOL", 6720, 3000, 1455, 3375, 0x00008000, plain::White},
+    {"Frame4", "TOTIP", 8520, 2880, 1215, 5895, 0x00FF00FF, plain::Black},
+    {"Frame5", "LOTTO", 10080, 3000, 3375, 5775, 0x00000080, plain::White},
 }};
 
 // Rows of LOTTO number cells: the caption's top and its first and last cell.
@@ -66,18 +63,19 @@ class Form58 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("\"CARPE DIEM\"").client(13770, 9000).back(kDarkGreen);
+    d.caption("\"CARPE DIEM\"").client(13770, 9000).back(plain::DarkGreen);
 
     // Each wall is listed after its clover, so it lies over it.
     for (int k = 0; k < kPositions; ++k) {
       d.image("Image1", k).rect(360 + 1320 * k, 480, 1215, 975).picture(pictures::kClover).stretch();
       d.image("Image2", k).rect(360 + 1320 * k, 480, 1215, 975).picture(pictures::kBrickWall).stretch();
     }
-    d.label("Label6").rect(360, 1920, 975, 615).caption("Grado di difficoltà").colours(kWhite, kDarkGreen)
+    d.label("Label6").rect(360, 1920, 975, 615).caption("Grado di difficoltà").colours(plain::White, plain::DarkGreen)
         .centred().font("MS Sans Serif", 12);
     d.textBox("Text1").rect(1440, 1920, 855, 615).text("5").centred().font("MS Sans Serif", 18).tab(1);
     d.label("Label7").rect(2760, 1920, 2175, 735)
-        .caption("Numero di quadrifogli usciti per visualizzare le combinazioni").colours(kWhite, kDarkGreen)
+        .caption("Numero di quadrifogli usciti per visualizzare le combinazioni")
+        .colours(plain::White, plain::DarkGreen)
         .centred().font("MS Sans Serif", 9.75);
     d.textBox("Text2").rect(5040, 1920, 855, 615).text("4").centred().font("MS Sans Serif", 18).tab(2);
     d.button("Command1").rect(6720, 1920, 6735, 615).caption("Premi qui e........Buona Fortuna")
@@ -88,7 +86,8 @@ class Form58 final : public forms::Form {
     d.button("Command3").rect(360, 8400, 4455, 375).caption("Torna al menu iniziale").font("MS Sans Serif", 13.5)
         .tab(4).onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
     // Why a press drew nothing, between the positions and the boxes.
-    d.label("Label9").rect(360, 1560, 13095, 300).colours(kWhite, kRed).centred().font("MS Sans Serif", 9.75, true)
+    d.label("Label9").rect(360, 1560, 13095, 300).colours(plain::White, plain::Red).centred()
+        .font("MS Sans Serif", 9.75, true)
         .hidden();
 
     for (const FrameLook& f : kFrames)
@@ -121,7 +120,7 @@ class Form58 final : public forms::Form {
     return l.border().centred().font("MS Sans Serif", size, bold);
   }
   static forms::ControlSpec& whiteCell(forms::ControlSpec& l, double size, bool bold = true) {
-    return cell(l, size, bold).colours(kBlack, kWhite);
+    return cell(l, size, bold).colours(plain::Black, plain::White);
   }
 
   void superenalotto(forms::Design& d) {

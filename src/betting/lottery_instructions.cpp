@@ -15,8 +15,7 @@ namespace {
 
 constexpr forms::Colour kMenuText = 0x80000007;
 constexpr forms::Colour kWindowFrame = 0x80000006;
-constexpr forms::Colour kDarkGreen = 0x00004000;
-constexpr forms::Colour kOrange = 0x000080FF;
+namespace plain = forms::plain;
 
 std::vector<common::InstructionWindowDesign> windows() {
   namespace p = pictures;
@@ -59,12 +58,12 @@ std::vector<common::InstructionWindowDesign> windows() {
        .pictureControl = Kind::PictureBox, .buttonLeft = 120, .buttonTop = 7440, .buttonWidth = 5415,
        .buttonHeight = 375, .buttonFont = f13},
       {.name = "Form65", .caption = "Istruzioni - WIN FOR LIFE - Gruppi di numeri", .clientWidth = 9945,
-       .clientHeight = 7905, .back = kOrange, .left = 105, .top = 390, .picture = p::kWinForLifeGroups,
+       .clientHeight = 7905, .back = plain::Orange, .left = 105, .top = 390, .picture = p::kWinForLifeGroups,
        .pictureAsBackground = false, .pictureLeft = 120, .pictureTop = 120, .pictureWidth = 9675,
        .pictureHeight = 7245, .pictureControl = Kind::PictureBox, .buttonLeft = 120, .buttonTop = 7440,
        .buttonWidth = 5415, .buttonHeight = 375, .buttonFont = f13},
       {.name = "Form59", .caption = "Istruzioni - \"CARPE DIEM\"", .clientWidth = 9945, .clientHeight = 7905,
-       .back = kDarkGreen, .left = 105, .top = 390, .picture = p::kCarpeDiem, .pictureAsBackground = false,
+       .back = plain::DarkGreen, .left = 105, .top = 390, .picture = p::kCarpeDiem, .pictureAsBackground = false,
        .pictureLeft = 120, .pictureTop = 120, .pictureWidth = 9675, .pictureHeight = 7245,
        .pictureControl = Kind::PictureBox, .buttonLeft = 120, .buttonTop = 7440, .buttonWidth = 5415,
        .buttonHeight = 375, .buttonFont = f13},

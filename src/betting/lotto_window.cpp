@@ -23,10 +23,7 @@ namespace {
 using namespace lotto;
 
 constexpr forms::Colour kDarkRed = 0x000000C0;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kYellow = 0x0000FFFF;
-constexpr forms::Colour kBlack = 0x00000000;
+namespace plain = forms::plain;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 std::string str(int i) { return std::to_string(i); }
@@ -147,40 +144,44 @@ class Form7 final : public forms::Form {
         .colours(0x00C0C0FF, kDarkRed).centred().font("Arial Rounded MT Bold", 9.75);
 
     // Listed after Command6, so the panel lies over it while it shows.
-    d.frame("Frame6").rect(10680, 5640, 3135, 1335).caption("PARAMETRI TROPPO STRETTI.").colours(kYellow, kRed)
+    d.frame("Frame6").rect(10680, 5640, 3135, 1335).caption("PARAMETRI TROPPO STRETTI.")
+        .colours(plain::Yellow, plain::Red)
         .font("Arial Black", 8.25).hidden();
     {
       auto in = d.inside("Frame6");
       const forms::Font counter = forms::font("MS Sans Serif", 9.75, true);
-      d.label("Label158", 0).rect(120, 240, 1575, 255).caption("Decine - Cadenze").colours(kBlack, kRed).centred();
-      d.label("Label157", 0).rect(2040, 240, 975, 255).colours(kYellow, kRed).centred().font(counter);
-      d.label("Label156", 1).rect(120, 480, 1455, 255).caption("Presenza numeri").colours(kYellow, kRed).centred();
-      d.label("Label155", 1).rect(2040, 480, 975, 255).colours(kYellow, kRed).centred().font(counter);
-      d.label("Label154", 2).rect(120, 720, 1575, 255).caption("Numeri divisibili").colours(kYellow, kRed).centred();
-      d.label("Label153", 2).rect(2040, 720, 975, 255).colours(kYellow, kRed).centred().font(counter);
-      d.label("Label154", 0).rect(120, 960, 1575, 255).caption("Gruppi di 5 numeri").colours(kYellow, kRed)
+      d.label("Label158", 0).rect(120, 240, 1575, 255).caption("Decine - Cadenze").colours(plain::Black, plain::Red)
           .centred();
-      d.label("Label153", 1).rect(2040, 960, 975, 255).colours(kYellow, kRed).centred().font(counter);
+      d.label("Label157", 0).rect(2040, 240, 975, 255).colours(plain::Yellow, plain::Red).centred().font(counter);
+      d.label("Label156", 1).rect(120, 480, 1455, 255).caption("Presenza numeri").colours(plain::Yellow, plain::Red)
+          .centred();
+      d.label("Label155", 1).rect(2040, 480, 975, 255).colours(plain::Yellow, plain::Red).centred().font(counter);
+      d.label("Label154", 2).rect(120, 720, 1575, 255).caption("Numeri divisibili").colours(plain::Yellow, plain::Red)
+          .centred();
+      d.label("Label153", 2).rect(2040, 720, 975, 255).colours(plain::Yellow, plain::Red).centred().font(counter);
+      d.label("Label154", 0).rect(120, 960, 1575, 255).caption("Gruppi di 5 numeri").colours(plain::Yellow, plain::Red)
+          .centred();
+      d.label("Label153", 1).rect(2040, 960, 975, 255).colours(plain::Yellow, plain::Red).centred().font(counter);
     }
 
     // A press refused for a box that cannot be read says why here, in the
     // panel's place; the next press hides it.
-    d.frame("Frame7").rect(10680, 5640, 3135, 1335).caption("VALORE NON VALIDO.").colours(kYellow, kRed)
+    d.frame("Frame7").rect(10680, 5640, 3135, 1335).caption("VALORE NON VALIDO.").colours(plain::Yellow, plain::Red)
         .font("Arial Black", 8.25).hidden();
     {
       auto in = d.inside("Frame7");
-      d.label("Label159").rect(120, 300, 2895, 915).colours(kYellow, kRed).centred()
+      d.label("Label159").rect(120, 300, 2895, 915).colours(plain::Yellow, plain::Red).centred()
           .font("MS Sans Serif", 9.75, true);
     }
   }
 
  private:
   static forms::ControlSpec& frame(forms::ControlSpec& f) {
-    return f.colours(kWhite, kDarkRed).font("MS Sans Serif", 8.25);
+    return f.colours(plain::White, kDarkRed).font("MS Sans Serif", 8.25);
   }
-  static forms::ControlSpec& heading(forms::ControlSpec& l) { return l.colours(kWhite, kDarkRed).centred(); }
+  static forms::ControlSpec& heading(forms::ControlSpec& l) { return l.colours(plain::White, kDarkRed).centred(); }
   // Text boxes used as fixed captions: nothing reads them.
-  static forms::ControlSpec& captionBox(forms::ControlSpec& t) { return t.colours(kWhite, kDarkRed).centred(); }
+  static forms::ControlSpec& captionBox(forms::ControlSpec& t) { return t.colours(plain::White, kDarkRed).centred(); }
 
   bool read(const char* box, int i, std::int16_t& value, const std::string& name) {
     return refusal.readWhole(control(box, i), value, name);

@@ -16,18 +16,15 @@ void heading(Picture& p, const std::string& text, Colour colour) {
 }
 
 void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, body(size), HAlign::Left, out.empty() ? 0 : 8));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
+  p.elements.emplace_back(textColumn(box, paragraphs, body(size), 8));
 }
 
 void caption(Picture& p, Box box, const std::string& s, const TextStyle& look, HAlign align) {
-  p.elements.emplace_back(block(box, {paragraph(s, look, align)}));
+  p.elements.emplace_back(textLine(box, s, look, align));
 }
 
 void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& look) {
-  p.elements.emplace_back(rect(box, solid(fill), Stroke{kInk, 1}));
-  caption(p, box, s, look);
+  addTextCell(p, box, s, fill, kInk, look);
 }
 
 }  // namespace betting::page

@@ -19,10 +19,7 @@ namespace {
 
 using namespace superenalotto;
 
-constexpr forms::Colour kLightBlue = 0x00FF8080;
-constexpr forms::Colour kBlue = 0x00FF0000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
+namespace plain = forms::plain;
 
 class Form37 final : public forms::Form {
  public:
@@ -30,11 +27,13 @@ class Form37 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("SUPERENALOTTO - Probabilità uscita numeri").client(12675, 7905).position(105, 390).back(kLightBlue);
+    d.caption("SUPERENALOTTO - Probabilità uscita numeri").client(12675, 7905).position(105, 390)
+        .back(plain::LightBlue);
     for (int n = 1; n <= kNumbers; ++n) {
       const double left = 120 + 840 * ((n - 1) % 15);
       const double row = 1200 * ((n - 1) / 15);
-      d.label("Label1", n - 1).rect(left, 240 + row, 615, 375).caption(std::to_string(n)).colours(kWhite, kBlue)
+      d.label("Label1", n - 1).rect(left, 240 + row, 615, 375).caption(std::to_string(n))
+          .colours(plain::White, plain::Blue)
           .border().centred().font("MS Sans Serif", 12, true);
       d.textBox("Text1", n).rect(left, 600 + row, 615, 420).centred().font("MS Sans Serif", 12);
     }
@@ -44,7 +43,7 @@ class Form37 final : public forms::Form {
     d.button("Command2").rect(5880, 7320, 6615, 495).caption("Torna alla schermata precedente").font(button)
         .onClickDo([this] { store(); });
     // Why a store was refused, in the strip above the buttons.
-    d.label("Label2").rect(120, 7050, 12435, 255).colours(kWhite, kRed).centred()
+    d.label("Label2").rect(120, 7050, 12435, 255).colours(plain::White, plain::Red).centred()
         .font("MS Sans Serif", 9.75, true).hidden();
   }
 

@@ -25,11 +25,9 @@ namespace {
 using namespace totip;
 
 constexpr forms::Colour kPink = 0x00FF80FF;
-constexpr forms::Colour kMagenta = 0x00FF00FF;
+namespace plain = forms::plain;
 constexpr forms::Colour kGrey = 0x00E0E0E0;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr common::ToggleColours kExcluded{kRed, kGrey};
+constexpr common::ToggleColours kExcluded{plain::Red, kGrey};
 constexpr common::ToggleColours kCompared{0x0000C000, kGrey};
 
 // Pair cells by race (row) and pair code 1..9 (column).
@@ -117,7 +115,7 @@ class Form5 final : public forms::Form {
 
     // The give-up panel lies over the two buttons below the result; the
     // column button stays free beside it.
-    d.frame("Frame5").rect(6120, 7080, 3375, 1335).caption("PARAMETRI TROPPO STRETTI.").colours(kRed, kPink)
+    d.frame("Frame5").rect(6120, 7080, 3375, 1335).caption("PARAMETRI TROPPO STRETTI.").colours(plain::Red, kPink)
         .font("Arial Black", 9.75).hidden();
     {
       auto in = d.inside("Frame5");
@@ -132,11 +130,11 @@ class Form5 final : public forms::Form {
 
     // A press refused for a limit that cannot be read tells why here, in the
     // panel's place; the next press hides it.
-    d.frame("Frame6").rect(6120, 7080, 3375, 1335).caption("VALORE NON VALIDO.").colours(kRed, kPink)
+    d.frame("Frame6").rect(6120, 7080, 3375, 1335).caption("VALORE NON VALIDO.").colours(plain::Red, kPink)
         .font("Arial Black", 9.75).hidden();
     {
       auto in = d.inside("Frame6");
-      d.label("Label159").rect(120, 300, 3135, 915).colours(kRed, kPink).centred()
+      d.label("Label159").rect(120, 300, 3135, 915).colours(plain::Red, kPink).centred()
           .font("MS Sans Serif", 9.75, true);
     }
   }
@@ -155,7 +153,7 @@ class Form5 final : public forms::Form {
   BettingVars& vars() { return common::modulo1(run()); }
 
   static forms::ControlSpec& result(forms::ControlSpec& label) {
-    return label.colours(kWhite, kMagenta).font("Arial", 20.25, true).border().centred();
+    return label.colours(plain::White, plain::Magenta).font("Arial", 20.25, true).border().centred();
   }
 
   void grid(forms::Design& d, Grid which, int frame, double left, const char* caption, const char* instructions) {

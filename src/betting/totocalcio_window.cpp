@@ -24,11 +24,7 @@ namespace {
 using namespace totocalcio;
 
 constexpr forms::Colour kDarkBlue = 0x00C00000;
-constexpr forms::Colour kBlue = 0x00FF0000;
-constexpr forms::Colour kYellow = 0x0000FFFF;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kBlack = 0x00000000;
+namespace plain = forms::plain;
 constexpr common::ToggleColours kCellColours{0x0000C000, 0x00E0E0E0};
 
 // The cells of "Colonne filtro" by match: the labels of column 1's "1", "X",
@@ -63,33 +59,33 @@ class Form24 final : public forms::Form {
   void design(forms::Design& d) override {
     d.caption("TOTOCALCIO").client(10995, 8745).position(585, 1035).back(kDarkBlue);
 
-    d.frame("Frame1").rect(120, 120, 4095, 6495).caption("Valore squadra").colours(kYellow, kDarkBlue)
+    d.frame("Frame1").rect(120, 120, 4095, 6495).caption("Valore squadra").colours(plain::Yellow, kDarkBlue)
         .font("MS Sans Serif", 18);
     {
       auto in = d.inside("Frame1");
       for (int m = 1; m <= kMatches; ++m) {
         const double top = 720 + 360 * (m - 1);
-        d.label("Label3", m).rect(120, top, 375, 375).caption(std::to_string(m)).colours(kYellow, kDarkBlue)
+        d.label("Label3", m).rect(120, top, 375, 375).caption(std::to_string(m)).colours(plain::Yellow, kDarkBlue)
             .font("MS Sans Serif", 12);
-        d.label("Label1", m).rect(600, top, 855, 255).caption("in casa").colours(kWhite, kDarkBlue);
+        d.label("Label1", m).rect(600, top, 855, 255).caption("in casa").colours(plain::White, kDarkBlue);
         d.textBox("Text1", m).rect(1560, top, 495, 285).text("10").centred();
-        d.label("Label2", m).rect(2280, top, 975, 255).caption("fuori casa").colours(kWhite, kDarkBlue);
+        d.label("Label2", m).rect(2280, top, 975, 255).caption("fuori casa").colours(plain::White, kDarkBlue);
         d.textBox("Text2", m).rect(3360, top, 495, 285).text("10").centred();
       }
       d.button("Command1").rect(360, 6075, 3375, 300).caption("Istruzioni").font("MS Sans Serif", 12)
           .onClickDo([this] { common::openOver(*this, "Form25"); });
     }
 
-    d.frame("Frame2").rect(4560, 120, 4335, 6495).caption("Colonne filtro").colours(kYellow, kDarkBlue)
+    d.frame("Frame2").rect(4560, 120, 4335, 6495).caption("Colonne filtro").colours(plain::Yellow, kDarkBlue)
         .font("MS Sans Serif", 18);
     {
       auto in = d.inside("Frame2");
       for (int m = 1; m <= kMatches; ++m) {
         const double top = 480 + 360 * (m - 1);
         d.label("Label3", matchNumberElement(m, 15)).rect(120, top, 375, 375).caption(std::to_string(m))
-            .colours(kYellow, kDarkBlue).font("MS Sans Serif", 12);
+            .colours(plain::Yellow, kDarkBlue).font("MS Sans Serif", 12);
         d.label("Label3", 27 + m).rect(2280, top, 375, 375).caption(std::to_string(m))
-            .colours(kYellow, kDarkBlue).font("MS Sans Serif", 12);
+            .colours(plain::Yellow, kDarkBlue).font("MS Sans Serif", 12);
         for (int k = 0; k < 6; ++k) {
           const int column = k < 3 ? 1 : 2;
           const int sign = k % 3 + 1;
@@ -100,7 +96,7 @@ class Form24 final : public forms::Form {
         }
       }
       const auto limitLabel = [&](int index, double left, const char* caption) {
-        d.label("Label1", index).rect(left, 5640, 495, 255).caption(caption).colours(kWhite, kDarkBlue);
+        d.label("Label1", index).rect(left, 5640, 495, 255).caption(caption).colours(plain::White, kDarkBlue);
       };
       const auto limitBox = [&](int index, double left, const char* text) {
         d.textBox("Text3", index).rect(left, 5640, 375, 285).text(text).centred();
@@ -124,26 +120,27 @@ class Form24 final : public forms::Form {
     for (int m = 1; m <= kMatches; ++m) {
       const double top = 360 + 360 * (m - 1);
       d.label("Label4", matchNumberElement(m, 15)).rect(9120, top, 495, 375).caption(std::to_string(m))
-          .colours(kWhite, kDarkBlue);
-      d.label("Label4", m).rect(9840, top, 615, 375).border().colours(kWhite, kBlue).centred()
+          .colours(plain::White, kDarkBlue);
+      d.label("Label4", m).rect(9840, top, 615, 375).border().colours(plain::White, plain::Blue).centred()
           .font("Arial", 14.25, true);
     }
-    d.label("Label5").rect(10560, 360, 375, 135).back(kBlue).border();
+    d.label("Label5").rect(10560, 360, 375, 135).back(plain::Blue).border();
     d.button("Command2").rect(9240, 5760, 1215, 855).caption("Colonna da giocare")
         .onClickDo([this] { generate(); });
 
-    d.frame("Frame3", 0).rect(120, 6720, 6975, 1935).caption("Quantità segni 1, X e 2").colours(kYellow, kDarkBlue)
+    d.frame("Frame3", 0).rect(120, 6720, 6975, 1935).caption("Quantità segni 1, X e 2")
+        .colours(plain::Yellow, kDarkBlue)
         .font("MS Sans Serif", 13.5);
     {
       auto in = d.inside("Frame3", 0);
       for (int s = 0; s < 3; ++s) {
         const double top = 480 + 480 * s;
         d.label("Label7", s).rect(240, top, 1455, 375).caption(std::string("Segni ") + signCaption(s + 1))
-            .colours(kWhite, kDarkBlue).font("MS Sans Serif", 12);
-        d.label("Label7", 3 + s).rect(1800, top, 855, 375).caption("minimo").colours(kWhite, kDarkBlue)
+            .colours(plain::White, kDarkBlue).font("MS Sans Serif", 12);
+        d.label("Label7", 3 + s).rect(1800, top, 855, 375).caption("minimo").colours(plain::White, kDarkBlue)
             .font("MS Sans Serif", 12);
         d.textBox("Text4", s).rect(2760, top, 615, 420).text("0").centred().font("MS Sans Serif", 12, true);
-        d.label("Label7", 6 + s).rect(3720, top, 975, 375).caption("massimo").colours(kWhite, kDarkBlue)
+        d.label("Label7", 6 + s).rect(3720, top, 975, 375).caption("massimo").colours(plain::White, kDarkBlue)
             .font("MS Sans Serif", 12);
         d.textBox("Text4", 3 + s).rect(4800, top, 615, 420).text("14").centred().font("MS Sans Serif", 12, true);
       }
@@ -157,7 +154,7 @@ class Form24 final : public forms::Form {
         .onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
 
     // The give-up panel lies over the two buttons and covers them while shown.
-    d.frame("Frame4").rect(7200, 6720, 3255, 1935).caption("Parametri troppo stretti").colours(kBlack, kRed)
+    d.frame("Frame4").rect(7200, 6720, 3255, 1935).caption("Parametri troppo stretti").colours(plain::Black, plain::Red)
         .font("Arial", 9.75, true).hidden();
     {
       auto in = d.inside("Frame4");
@@ -165,18 +162,18 @@ class Form24 final : public forms::Form {
       for (int i = 0; i < 3; ++i) {
         const double top = 480 + 480 * i;
         d.label("Label91", i).rect(120, top, 1575, 255).caption(names[static_cast<std::size_t>(i)])
-            .colours(kBlack, kRed);
-        d.label("Label91", 3 + i).rect(2040, top, 1095, 255).colours(kBlack, kRed).centred();
+            .colours(plain::Black, plain::Red);
+        d.label("Label91", 3 + i).rect(2040, top, 1095, 255).colours(plain::Black, plain::Red).centred();
       }
     }
 
     // A press refused for a value that cannot be read tells why here, in the
     // panel's place; the next press hides it.
-    d.frame("Frame5").rect(7200, 6720, 3255, 1935).caption("Valore non valido").colours(kBlack, kRed)
+    d.frame("Frame5").rect(7200, 6720, 3255, 1935).caption("Valore non valido").colours(plain::Black, plain::Red)
         .font("Arial", 9.75, true).hidden();
     {
       auto in = d.inside("Frame5");
-      d.label("Label92").rect(120, 360, 3015, 1455).colours(kBlack, kRed).font("Arial", 9.75, true);
+      d.label("Label92").rect(120, 360, 3015, 1455).colours(plain::Black, plain::Red).font("Arial", 9.75, true);
     }
   }
 

@@ -20,12 +20,8 @@ namespace {
 
 using namespace totogol;
 
-constexpr forms::Colour kGreen = 0x00008000;
-constexpr forms::Colour kDarkGreen = 0x00004000;
+namespace plain = forms::plain;
 constexpr forms::Colour kBrightGreen = 0x0000C000;
-constexpr forms::Colour kPaleGreen = 0x00C0FFC0;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
 
 struct FilterFrame {
   double left;
@@ -34,11 +30,11 @@ struct FilterFrame {
   int minLabel, maxLabel;  // elements of Label1
 };
 constexpr std::array<FilterFrame, kFilters> kFrames = {{
-    {120, 720, kGreen, 0, 1},
-    {1920, 720, kGreen, 3, 2},
-    {3720, 840, kGreen, 4, 5},
-    {5520, 840, kDarkGreen, 7, 6},
-    {7320, 840, kDarkGreen, 8, 9},
+    {120, 720, plain::Green, 0, 1},
+    {1920, 720, plain::Green, 3, 2},
+    {3720, 840, plain::Green, 4, 5},
+    {5520, 840, plain::DarkGreen, 7, 6},
+    {7320, 840, plain::DarkGreen, 8, 9},
 }};
 
 // The "0" buttons of "Filtro 2" to "Filtro 5", on the window over their frames.
@@ -68,7 +64,7 @@ class Form31 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption(" NUOVO TOTOGOL").client(10980, 8730).position(1500, 1320).back(kGreen);
+    d.caption(" NUOVO TOTOGOL").client(10980, 8730).position(1500, 1320).back(plain::Green);
     // Declared first, so that it comes first in the tab order and holds the
     // focus when the window opens, and every tab index stays unique.
     d.button("Command4").rect(9120, 5520, 1335, 855).caption("Colonna da giocare").font("MS Sans Serif", 9.75)
@@ -77,14 +73,14 @@ class Form31 final : public forms::Form {
     for (int f = 0; f < kFilters; ++f) {
       const FilterFrame& ff = kFrames[static_cast<std::size_t>(f)];
       d.frame("Frame1", f).rect(ff.left, 240, 1575, 6135).caption("Filtro " + std::to_string(f + 1))
-          .colours(kWhite, ff.back).font("MS Sans Serif", 12);
+          .colours(plain::White, ff.back).font("MS Sans Serif", 12);
       auto in = d.inside("Frame1", f);
       for (int r = 0; r < kRows; ++r) box(d, numberBox(f, r), ff.boxLeft, 480 + 480 * r, "0");
       box(d, minBox(f), ff.boxLeft, 4680, "0");
       box(d, maxBox(f), ff.boxLeft, 5400, "0");
-      d.label("Label1", ff.minLabel).rect(120, 4800, 495, 375).caption("min.").colours(kWhite, ff.back)
+      d.label("Label1", ff.minLabel).rect(120, 4800, 495, 375).caption("min.").colours(plain::White, ff.back)
           .font("MS Sans Serif", 9.75, true);
-      d.label("Label1", ff.maxLabel).rect(120, 5520, 495, 375).caption("max").colours(kWhite, ff.back)
+      d.label("Label1", ff.maxLabel).rect(120, 5520, 495, 375).caption("max").colours(plain::White, ff.back)
           .font("MS Sans Serif", 9.75, true);
       if (f == 0)
         d.button("Command1").rect(840, 4200, 255, 255).caption("0").onClickDo([this] { clearNumbers(0); });
@@ -94,22 +90,22 @@ class Form31 final : public forms::Form {
       d.button(z.name).rect(z.left, 4440, 255, 255).caption("0").onClickDo([this, filter] { clearNumbers(filter); });
     }
 
-    d.frame("Frame2").rect(120, 6600, 6975, 1935).caption("Filtri validi").colours(kWhite, kGreen)
+    d.frame("Frame2").rect(120, 6600, 6975, 1935).caption("Filtri validi").colours(plain::White, plain::Green)
         .font("MS Sans Serif", 18);
     {
       auto in = d.inside("Frame2");
-      d.textBox("Text1", kValidMin).rect(1560, 840, 975, 555).text("5").back(kPaleGreen).centred()
+      d.textBox("Text1", kValidMin).rect(1560, 840, 975, 555).text("5").back(plain::LightGreen).centred()
           .font("MS Sans Serif", 18);
-      d.textBox("Text1", kValidMax).rect(4680, 840, 975, 555).text("5").back(kPaleGreen).centred()
+      d.textBox("Text1", kValidMax).rect(4680, 840, 975, 555).text("5").back(plain::LightGreen).centred()
           .font("MS Sans Serif", 18);
-      d.label("Label1", 10).rect(720, 960, 735, 495).caption("min.").colours(kWhite, kGreen)
+      d.label("Label1", 10).rect(720, 960, 735, 495).caption("min.").colours(plain::White, plain::Green)
           .font("MS Sans Serif", 13.5, true).centred();
-      d.label("Label1", 11).rect(3840, 960, 735, 495).caption("max").colours(kWhite, kGreen)
+      d.label("Label1", 11).rect(3840, 960, 735, 495).caption("max").colours(plain::White, plain::Green)
           .font("MS Sans Serif", 13.5, true).centred();
     }
 
     for (int k = 1; k <= kRows; ++k)
-      d.label("Label141", k).rect(9360, 360 + 720 * (k - 1), 855, 615).colours(kWhite, kBrightGreen).border()
+      d.label("Label141", k).rect(9360, 360 + 720 * (k - 1), 855, 615).colours(plain::White, kBrightGreen).border()
           .centred().font("Arial Rounded MT Bold", 24, true);
     d.label("Label114", 0).rect(10560, 240, 375, 255).back(kBrightGreen).border();
     d.button("Command5").rect(7440, 6840, 3015, 615).caption("ISTRUZIONI")
@@ -118,13 +114,13 @@ class Form31 final : public forms::Form {
         .onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
 
     // Says why a press found no column, or which box it could not read.
-    d.label("Label2").rect(7440, 6405, 3015, 405).colours(kWhite, kRed).centred()
+    d.label("Label2").rect(7440, 6405, 3015, 405).colours(plain::White, plain::Red).centred()
         .font("MS Sans Serif", 8.25, true).hidden();
   }
 
  private:
   static void box(forms::Design& d, int index, double left, double top, const char* text) {
-    d.textBox("Text1", index).rect(left, top, 495, 495).text(text).back(kPaleGreen).centred()
+    d.textBox("Text1", index).rect(left, top, 495, 495).text(text).back(plain::LightGreen).centred()
         .font("MS Sans Serif", 13.5);
   }
 

@@ -23,11 +23,8 @@ namespace {
 
 using namespace win_for_life;
 
-constexpr forms::Colour kOrange = 0x000080FF;
+namespace plain = forms::plain;
 constexpr forms::Colour kLightOrange = 0x0080C0FF;
-constexpr forms::Colour kLightGreen = 0x00C0FFC0;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
 constexpr forms::Colour kCyan = 0x00FFFFC0;
 constexpr forms::Colour kYellow = 0x0080FFFF;
 
@@ -44,12 +41,12 @@ class Form63 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("WIN FOR LIFE ").client(14010, 6780).position(105, 360).back(kOrange);
+    d.caption("WIN FOR LIFE ").client(14010, 6780).position(105, 360).back(plain::Orange);
     // The panels are listed first: they lie beneath what is drawn on them.
     d.shape("Shape2").rect(120, 120, 6615, 6015).back(kLightOrange).opaque();
-    d.shape("Shape1", 0).rect(360, 840, 2895, 855).back(kLightGreen).opaque();
-    d.shape("Shape1", 1).rect(360, 2040, 2895, 1575).back(kLightGreen).opaque();
-    d.shape("Shape1", 2).rect(360, 3960, 2895, 1935).back(kLightGreen).opaque();
+    d.shape("Shape1", 0).rect(360, 840, 2895, 855).back(plain::LightGreen).opaque();
+    d.shape("Shape1", 1).rect(360, 2040, 2895, 1575).back(plain::LightGreen).opaque();
+    d.shape("Shape1", 2).rect(360, 3960, 2895, 1935).back(plain::LightGreen).opaque();
     d.shape("Shape3").rect(7920, 120, 5895, 6015).back(kLightOrange).opaque();
 
     const forms::Font bold = forms::font("MS Sans Serif", 9.75, true);
@@ -64,7 +61,8 @@ class Form63 final : public forms::Form {
     const Limits limits = designLimits();
     for (int k = 0; k < kFilters; ++k) {
       const double top = kRowTops[at(k)];
-      d.label("Label2", k).rect(480, top, 975, 255).caption(kGroupNames[at(k)]).back(kOrange).centred().font(bold);
+      d.label("Label2", k).rect(480, top, 975, 255).caption(kGroupNames[at(k)]).back(plain::Orange).centred()
+          .font(bold);
       d.textBox("Text1", 2 * k).rect(1920, top, 495, 285).text(forms::formatInt(limits.min[at(k)])).centred()
           .font(bold);
       d.textBox("Text1", 2 * k + 1).rect(2520, top, 495, 285).text(forms::formatInt(limits.max[at(k)])).centred()
@@ -82,14 +80,14 @@ class Form63 final : public forms::Form {
         .onClickDo([this] { common::replace(*this, "Form61"); });
     d.label("Label24").rect(120, 6360, 13695, 375)
         .caption("Programma offerto da Cartoleria Il Quadrifoglio - Via Roma 12, Tarmisa - Tel. 0123 456789")
-        .colours(0x00800000, kOrange).centred().font("Arial Rounded MT Bold", 9.75, true);
+        .colours(0x00800000, plain::Orange).centred().font("Arial Rounded MT Bold", 9.75, true);
 
     // When two or three panels refused the most, none turns red and this says so.
     d.label("Label6").rect(3480, 3840, 2895, 735)
         .caption("Nessun filtro ha scartato più combinazioni degli altri: allarga i limiti di più gruppi.")
-        .colours(kWhite, kRed).centred().font(bold).hidden();
+        .colours(plain::White, plain::Red).centred().font(bold).hidden();
     // Why a press of the generator was refused.
-    d.label("Label8").rect(3480, 4680, 2895, 735).colours(kWhite, kRed).centred().font(bold).hidden();
+    d.label("Label8").rect(3480, 4680, 2895, 735).colours(plain::White, plain::Red).centred().font(bold).hidden();
 
     chart(d);
   }
@@ -113,7 +111,7 @@ class Form63 final : public forms::Form {
         .onClickDo([this] { common::openOver(*this, "Form64"); });
     // Why a START was refused: in the chart, right of where the bars of an
     // even bag end, over them while it shows.
-    d.label("Label9").rect(10920, 4440, 2775, 855).colours(kWhite, kRed).centred()
+    d.label("Label9").rect(10920, 4440, 2775, 855).colours(plain::White, plain::Red).centred()
         .font("MS Sans Serif", 9.75, true).hidden();
   }
 
@@ -133,7 +131,7 @@ class Form63 final : public forms::Form {
     if (!readLimits(limits)) return;
 
     for (int i = 0; i < kNumbers; ++i) Label4(i).setCaption("");
-    for (int p = 0; p < kPanels; ++p) Shape1(p).setBackColor(kLightGreen);
+    for (int p = 0; p < kPanels; ++p) Shape1(p).setBackColor(plain::LightGreen);
     Label5->setCaption("");
     Label6->setVisible(false);
 
@@ -157,7 +155,7 @@ class Form63 final : public forms::Form {
     }
     std::array<long long, kPanels> counters{};
     std::copy(outcome.rejects.begin(), outcome.rejects.end(), counters.begin());
-    if (const auto most = mostRefusing(counters)) Shape1(*most).setBackColor(kRed);
+    if (const auto most = mostRefusing(counters)) Shape1(*most).setBackColor(plain::Red);
     else Label6->setVisible(true);
   }
 

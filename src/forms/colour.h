@@ -49,4 +49,22 @@ constexpr Colour InfoText = 0x80000017;
 constexpr Colour InfoBackground = 0x80000018;
 }  // namespace sys
 
+// The plain colours the designs name, so that every window's "white" is the
+// same white. A shade that only one window uses stays with that window.
+namespace plain {
+constexpr Colour Black = 0x00000000;
+constexpr Colour White = 0x00FFFFFF;
+constexpr Colour Red = 0x000000FF;
+constexpr Colour Green = 0x00008000;
+constexpr Colour DarkGreen = 0x00004000;
+constexpr Colour LightGreen = 0x00C0FFC0;
+constexpr Colour Yellow = 0x0000FFFF;
+constexpr Colour Orange = 0x000080FF;
+constexpr Colour Blue = 0x00FF0000;
+constexpr Colour DarkBlue = 0x00400000;
+constexpr Colour LightBlue = 0x00FF8080;
+constexpr Colour Magenta = 0x00FF00FF;
+constexpr Colour DarkGrey = 0x00404040;
+}  // namespace plain
+
 }  // namespace forms

@@ -44,6 +44,21 @@ TextBlock block(Box box, std::vector<Paragraph> paragraphs, VAlign valign) {
   return t;
 }
 
+TextBlock textColumn(Box box, const std::vector<std::string>& paragraphs, const TextStyle& look, double gap) {
+  std::vector<Paragraph> out;
+  for (const std::string& s : paragraphs) out.push_back(paragraph(s, look, HAlign::Left, out.empty() ? 0 : gap));
+  return block(box, std::move(out), VAlign::Top);
+}
+
+TextBlock textLine(Box box, std::string text, const TextStyle& look, HAlign align) {
+  return block(box, {paragraph(std::move(text), look, align)});
+}
+
+void addTextCell(Picture& p, Box box, std::string text, Colour fill, Colour line, const TextStyle& look) {
+  p.elements.emplace_back(rect(box, solid(fill), Stroke{line, 1}));
+  p.elements.emplace_back(textLine(box, std::move(text), look));
+}
+
 Fill solid(Colour c, double opacity) {
   Fill f;
   f.from = c;

@@ -31,6 +31,14 @@ struct Lines {
 // A text block; its paragraphs sit in the middle of the box unless told
 // (a bare TextBlock starts at the top).
 TextBlock block(Box box, std::vector<Paragraph> paragraphs, VAlign valign = VAlign::Middle);
+// Paragraphs in one look from the top of box, left-aligned, gap pixels
+// between them.
+TextBlock textColumn(Box box, const std::vector<std::string>& paragraphs, const TextStyle& look, double gap);
+// One paragraph in the middle of box.
+TextBlock textLine(Box box, std::string text, const TextStyle& look, HAlign align = HAlign::Centre);
+// A filled box edged in one pixel of line, its text in the middle: the boxes
+// and keys that rules pictures speak of.
+void addTextCell(Picture& p, Box box, std::string text, Colour fill, Colour line, const TextStyle& look);
 
 Fill solid(Colour c, double opacity = 1);
 Fill gradient(Colour from, Colour to, Fill::Direction direction = Fill::Direction::Down);

@@ -37,7 +37,7 @@ constexpr std::array<DayRow, 7> kDays = {{
 constexpr std::array<int, 7> kBoxTab = {0, 2, 3, 4, 5, 6, 7};
 constexpr std::array<int, 7> kButtonTab = {1, 8, 9, 10, 11, 12, 13};
 
-constexpr forms::Colour kBlack = 0x00000000;
+namespace plain = forms::plain;
 constexpr forms::Colour kPresentation = 0x0080FFFF;
 
 class Form1 final : public forms::Form {
@@ -46,13 +46,13 @@ class Form1 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("Campionato GIROLANDIA 2020").back(kBlack).client(14670, 10080);
+    d.caption("Campionato GIROLANDIA 2020").back(plain::Black).client(14670, 10080);
     const auto arial = [](double size) { return forms::font("Arial", size, true); };
 
     common::pictureButton(d.image("Image5").rect(240, 120, 9015, 1695).picture(pictures::kChampionshipBanner))
         .border()
         .onClickDo([this] { run().openWebPage(forms::WebPage::Organiser); });
-    d.label("Label1", 9).rect(240, 1920, 9015, 495).caption("Campionato 2020").colours(0x0080C0FF, kBlack)
+    d.label("Label1", 9).rect(240, 1920, 9015, 495).caption("Campionato 2020").colours(0x0080C0FF, plain::Black)
         .font(arial(21.75)).centred();
     d.label("Label1", 0).rect(360, 2880, 8895, 495).caption("Presentazione").back(kPresentation)
         .font(arial(21.75)).centred();
@@ -67,7 +67,7 @@ class Form1 final : public forms::Form {
       const double top = 3960 + 720 * (day - 1);
       const std::string n = std::to_string(day);
       d.label("Label1", day).rect(row.labelLeft, top, row.labelWidth, 375).caption(row.caption)
-          .colours(0x00C0FFFF, kBlack).font(arial(14.25)).centred();
+          .colours(0x00C0FFFF, plain::Black).font(arial(14.25)).centred();
       d.textBox("Text" + n).rect(3120, top, 2055, 375).text("XXXXX").centred().font(arial(12))
           .tab(kBoxTab[static_cast<std::size_t>(day - 1)]);
       d.button("Command" + n).rect(5640, top, 3615, 375).caption("Digita il codice e clicca qui").font(arial(12))

@@ -19,8 +19,7 @@ namespace {
 
 using namespace ::pictures;
 
-constexpr Colour kWhite = rgb(255, 255, 255);
-constexpr Colour kBlack = rgb(0, 0, 0);
+namespace plain = forms::plain;
 constexpr Colour kDarkBlue = rgb(22, 42, 122);
 constexpr Colour kRed = rgb(206, 24, 30);
 constexpr Colour kOrange = rgb(244, 128, 30);
@@ -41,7 +40,7 @@ double jitter(int a, int b) {
 
 // Numbered cards in rows and columns, as a memory board shows them.
 void numberedBoard(Picture& pic, Box box, int rows, int cols, Colour board, Colour card, Colour number) {
-  pic.elements.push_back(rect(box, solid(board), Stroke{kBlack, 2}, 6));
+  pic.elements.push_back(rect(box, solid(board), Stroke{plain::Black, 2}, 6));
   const double gap = std::min(box.w / cols, box.h / rows) * 0.12;
   const double w = (box.w - gap * (cols + 1)) / cols;
   const double h = (box.h - gap * (rows + 1)) / rows;
@@ -49,7 +48,7 @@ void numberedBoard(Picture& pic, Box box, int rows, int cols, Colour board, Colo
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c, ++n) {
       const Box cell{box.x + gap + c * (w + gap), box.y + gap + r * (h + gap), w, h};
-      pic.elements.push_back(rect(cell, solid(card), Stroke{mix(card, kBlack, 0.35), 1}, 3));
+      pic.elements.push_back(rect(cell, solid(card), Stroke{mix(card, plain::Black, 0.35), 1}, 3));
       pic.elements.push_back(block(cell, {line(std::to_string(n), style(Family::Sans, h * 0.5, number, true))}));
     }
 }
@@ -57,7 +56,7 @@ void numberedBoard(Picture& pic, Box box, int rows, int cols, Colour board, Colo
 // --- the championship banner -------------------------------------------------
 
 Picture banner() {
-  Picture p{shell::pictures::kChampionshipBanner, 3222, 522, kWhite, {}};
+  Picture p{shell::pictures::kChampionshipBanner, 3222, 522, plain::White, {}};
   p.elements.push_back(frame({18, 18, 3186, 486}, kOrange, 36));
   addOrganiserLogo(p, {110, 81, 360, 360});
   p.elements.push_back(block({540, 70, 1150, 380},
@@ -88,7 +87,7 @@ Picture makerLogo() {
     if (name[i] == ' ') continue;
     const Box die{98 + slot * static_cast<double>(i) + 1.5, 27, slot - 3, slot - 3};
     p.elements.push_back(rect({die.x + 2, die.y + 3, die.w, die.h}, solid(rgb(8, 50, 20), 0.7), {}, 6));
-    p.elements.push_back(rect(die, gradient(kWhite, rgb(222, 228, 222)), Stroke{rgb(40, 60, 40), 1}, 6));
+    p.elements.push_back(rect(die, gradient(plain::White, rgb(222, 228, 222)), Stroke{rgb(40, 60, 40), 1}, 6));
     p.elements.push_back(block(die, {line(std::string(1, name[i]), style(Family::Heavy, 25, rgb(16, 84, 36), true))}));
   }
   return p;
@@ -143,7 +142,7 @@ Picture menuWords() {
   Picture p{shell::pictures::kMenuWords, 678, 788, rgb(58, 58, 62), {}};
   p.elements.push_back(frame({9, 9, 660, 770}, rgb(255, 214, 0), 18));
   p.elements.push_back(block({40, 40, 598, 200},
-                             {line("Giochi di", style(Family::Sans, 44, kWhite, true)),
+                             {line("Giochi di", style(Family::Sans, 44, plain::White, true)),
                               line("PAROLE, NUMERI", style(Family::Heavy, 50, rgb(255, 214, 0), true)),
                               line("e LETTERE", style(Family::Heavy, 50, rgb(255, 214, 0), true))}));
   const TextStyle violet = spaced(style(Family::Heavy, 66, rgb(178, 102, 236), true), 6);
@@ -167,7 +166,7 @@ Picture menuSudoku() {
   for (int i = 0; i < 4; ++i)
     p.elements.push_back(rect({80, 262.0 + i * 18, 380, 7}, solid(rgb(150, 150, 150))));
   const Box grid{110, 350, 360, 360};
-  p.elements.push_back(rect(grid, solid(kWhite), Stroke{rgb(40, 40, 40), 4}));
+  p.elements.push_back(rect(grid, solid(plain::White), Stroke{rgb(40, 40, 40), 4}));
   for (int i = 1; i < 9; ++i) {
     const double w = i % 3 == 0 ? 3 : 1;
     p.elements.push_back(Line{{grid.x + i * 40, grid.y}, {grid.x + i * 40, grid.y + grid.h}, {rgb(60, 60, 60), w}});
@@ -192,7 +191,7 @@ Picture menuCardBet() {
   p.elements.push_back(rect({0, 0, 678, 788}, gradient(rgb(250, 242, 228), rgb(196, 170, 140))));
   p.elements.push_back(block({24, 20, 630, 200},
                              {line("DEVUVIZE RE RO!", style(Family::Heavy, 60, rgb(150, 10, 20), true)),
-                              line("Per vincere devi sbagliare!", style(Family::Sans, 40, kBlack, true, true),
+                              line("Per vincere devi sbagliare!", style(Family::Sans, 40, plain::Black, true, true),
                                    HAlign::Centre, 12)}));
   // The red toy figure holding its head, on the table.
   p.elements.push_back(ellipse({170, 690, 340, 60}, solid(rgb(90, 60, 40), 0.35)));
@@ -205,11 +204,11 @@ Picture menuMemory() {
   p.elements.push_back(rect({0, 0, 678, 788}, gradient(rgb(132, 60, 184), rgb(70, 16, 110))));
   p.elements.push_back(
       block({24, 24, 630, 150},
-            {line("MEMO CARTE", style(Family::Heavy, 78, kWhite, true)),
+            {line("MEMO CARTE", style(Family::Heavy, 78, plain::White, true)),
              line("il gioco della memoria", style(Family::Sans, 36, rgb(255, 214, 250), false, true))}));
-  numberedBoard(p, {40, 200, 290, 260}, 4, 6, rgb(30, 30, 60), rgb(255, 230, 120), kBlack);
-  numberedBoard(p, {350, 200, 290, 260}, 6, 6, rgb(30, 30, 60), rgb(150, 220, 255), kBlack);
-  numberedBoard(p, {140, 490, 400, 270}, 6, 8, rgb(30, 30, 60), rgb(255, 170, 220), kBlack);
+  numberedBoard(p, {40, 200, 290, 260}, 4, 6, rgb(30, 30, 60), rgb(255, 230, 120), plain::Black);
+  numberedBoard(p, {350, 200, 290, 260}, 6, 6, rgb(30, 30, 60), rgb(150, 220, 255), plain::Black);
+  numberedBoard(p, {140, 490, 400, 270}, 6, 8, rgb(30, 30, 60), rgb(255, 170, 220), plain::Black);
   return p;
 }
 
@@ -229,7 +228,7 @@ Picture poster(const PosterSpec& s) {
   const double w = s.width;
   p.elements.push_back(rect({0, 0, w, 1296}, gradient(s.top, s.bottom)));
   // The banner of the maker's game series.
-  p.elements.push_back(rect({40, 34, w - 80, 190}, solid(kWhite, 0.92), Stroke{kDarkBlue, 4}, 24));
+  p.elements.push_back(rect({40, 34, w - 80, 190}, solid(plain::White, 0.92), Stroke{kDarkBlue, 4}, 24));
   p.elements.push_back(icon("ui-monitor", {66, 52, 150, 150}, kDarkBlue));
   p.elements.push_back(icon("ui-laptop", {206, 82, 130, 120}, kDarkBlue));
   p.elements.push_back(block({356, 46, w - 420, 166},
@@ -244,13 +243,13 @@ Picture poster(const PosterSpec& s) {
       block({140, 290, w - 304, 144}, {line(s.title, style(Family::Heavy, 104, rgb(120, 16, 24), true))}));
   // The game's window as it shows when it opens.
   const Box screen{70, 530, w - 140, 700};
-  p.elements.push_back(rect({screen.x + 10, screen.y + 12, screen.w, screen.h}, solid(kBlack, 0.35)));
+  p.elements.push_back(rect({screen.x + 10, screen.y + 12, screen.w, screen.h}, solid(plain::Black, 0.35)));
   p.elements.push_back(rect(screen, solid(rgb(30, 30, 36)), Stroke{rgb(20, 20, 20), 10}));
   const Box inner{screen.x + 12, screen.y + 12, screen.w - 24, screen.h - 24};
   if (s.window) {
     p.elements.push_back(WindowShot{s.window, inner, s.via ? s.via : ""});
   } else {
-    numberedBoard(p, inner, 6, 8, rgb(0, 0, 0), rgb(255, 0, 255), kWhite);
+    numberedBoard(p, inner, 6, 8, rgb(0, 0, 0), rgb(255, 0, 255), plain::White);
   }
   return p;
 }
@@ -279,7 +278,7 @@ void addOrganiserLogo(Picture& p, Box box) {
   const double k = box.w / 360;
   p.elements.push_back(rect(box, gradient(rgb(52, 96, 196), kDarkBlue, Fill::Direction::Radial),
                             Stroke{kOrange, 14 * k}, box.w / 2));
-  p.elements.push_back(icon("ui-map-pin", {box.x + 60 * k, box.y + 44 * k, 240 * k, 250 * k}, kWhite));
+  p.elements.push_back(icon("ui-map-pin", {box.x + 60 * k, box.y + 44 * k, 240 * k, 250 * k}, plain::White));
   p.elements.push_back(icon("ui-star", {box.x + 145 * k, box.y + 94 * k, 70 * k, 70 * k}, kOrange));
 }
 

@@ -18,5 +18,7 @@ void addOrganiserLogo(::pictures::Picture& p, ::pictures::Box box);
 inline constexpr const char* kOrganiserName[] = {"associazione", "amici di girolandia"};
 inline constexpr const char* kOrganiserFullName = "Associazione Amici di Girolandia";
 inline constexpr const char* kMakerName = "LUDOTECA ZUZOVAR";
+// The championship as the games' rules and photo steps name it.
+inline constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 }  // namespace shell

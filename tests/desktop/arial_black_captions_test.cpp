@@ -13,6 +13,7 @@
 #include "forms/clock.h"
 #include "forms/run.h"
 #include "forms/text.h"
+#include "program_run.h"
 #include "windows.h"
 
 namespace {
@@ -81,12 +82,8 @@ TEST(ArialBlackCaptions, EveryDesignCaptionShowsWholeInItsControl) {
 }
 
 TEST(ArialBlackCaptions, TheCaptionsWrittenAtRunTimeFit) {
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  forms::VirtualClock clock;
-  forms::RunServices s;
-  s.clock = &clock;
-  forms::Run run(registry, std::move(s));
+  testing_program::ProgramRun program;
+  forms::Run& run = *program.run;
   const auto caption = [&](const char* window, const char* control) {
     for (const auto& c : run.form(window).design().controls())
       if (c.name == control && !c.index && inArialBlack(c.props))

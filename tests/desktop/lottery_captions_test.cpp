@@ -8,19 +8,14 @@
 #include <string>
 
 #include "desktop/fonts.h"
-#include "forms/clock.h"
 #include "forms/run.h"
-#include "windows.h"
+#include "program_run.h"
 
 namespace {
 
 TEST(LotteryCaptions, EveryFrameCaptionShowsWhole) {
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  forms::VirtualClock clock;
-  forms::RunServices s;
-  s.clock = &clock;
-  forms::Run run(registry, std::move(s));
+  testing_program::ProgramRun program;
+  forms::Run& run = *program.run;
   int frames = 0;
   for (const char* window : {"Form7", "Form37", "Form58", "Form63"}) {
     for (const auto& c : run.form(window).design().controls()) {

@@ -10,6 +10,7 @@
 #include "forms/clock.h"
 #include "forms/run.h"
 #include "pictures/catalogue.h"
+#include "program_run.h"
 #include "windows.h"
 
 namespace {
@@ -19,14 +20,10 @@ constexpr double kTwipsPerPixel = 15;
 }  // namespace
 
 TEST(InstructionWindows, EachPictureShowsWholeInItsClientBesideItsButtons) {
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  forms::VirtualClock clock;
-  forms::RunServices s;
-  s.clock = &clock;
-  forms::Run run(registry, std::move(s));
+  testing_program::ProgramRun program;
+  forms::Run& run = *program.run;
   int checked = 0;
-  for (const auto& name : registry.names()) {
+  for (const auto& name : program.registry.names()) {
     const auto* w = dynamic_cast<const common::InstructionWindow*>(&run.form(name));
     if (!w) continue;
     ++checked;

@@ -2,8 +2,10 @@
 // The whole program's windows on virtual time, for tests that drive one
 // window as a user would: clicks reach what the hit test finds.
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/modulo1.h"
@@ -17,10 +19,12 @@ struct ProgramRun {
   forms::VirtualClock clock;
   std::unique_ptr<forms::Run> run;
 
-  ProgramRun() {
+  // dataDir: the folder that stands for drive C; none unless told.
+  explicit ProgramRun(std::filesystem::path dataDir = {}) {
     girolandia::registerAllWindows(registry);
     forms::RunServices s;
     s.clock = &clock;
+    s.dataDir = std::move(dataDir);
     run = std::make_unique<forms::Run>(registry, std::move(s));
   }
 

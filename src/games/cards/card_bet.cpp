@@ -26,10 +26,8 @@ using common::Currency;
 
 constexpr forms::Colour kDarkRed = 0x00000040;
 constexpr forms::Colour kPanel = 0x00404080;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kBlack = 0x00000000;
+namespace plain = forms::plain;
 constexpr forms::Colour kBoxText = 0x00C0C0FF;
-constexpr forms::Colour kYellow = 0x0000FFFF;
 
 constexpr int kCards = 10;
 constexpr int kSymbols = 10;
@@ -93,7 +91,7 @@ class Form52 final : public forms::Form {
 
   // --- design ---------------------------------------------------------------
 
-  static void whiteOnRed(forms::ControlSpec& c) { c.colours(kWhite, kDarkRed); }
+  static void whiteOnRed(forms::ControlSpec& c) { c.colours(plain::White, kDarkRed); }
 
   void designCards(forms::Design& d) {
     for (int k = 1; k <= kCards; ++k) {
@@ -146,7 +144,7 @@ class Form52 final : public forms::Form {
       if (e != 0) chosen.hidden();
     }
     d.label("Label21").rect(5280, 3840, 1455, 1095).caption("DEVI NUOVAMENTE SCEGLIERE UNA CARTA.")
-        .colours(kBlack, kWhite).centred().font("Arial", 9.75).hidden();
+        .colours(plain::Black, plain::White).centred().font("Arial", 9.75).hidden();
     whiteOnRed(d.label("Label8").rect(5280, 5280, 855, 495).caption("0").font("Arial", 20.25));
     whiteOnRed(d.label("Label9").rect(6000, 5280, 615, 495).caption("%").font("Arial", 20.25));
     whiteOnRed(d.label("Label10").rect(7200, 3720, 3615, 1335)
@@ -155,7 +153,7 @@ class Form52 final : public forms::Form {
                    .font("Arial", 9.75));
     whiteOnRed(d.label("Label11").rect(6960, 5400, 3855, 255).caption("PERCENTUALE ATTRIBUITA").font("Arial", 12));
     // Why a click was refused.
-    d.label("Label33").rect(3720, 8940, 7575, 375).colours(kYellow, kDarkRed).centred().font("Arial", 9.75, true)
+    d.label("Label33").rect(3720, 8940, 7575, 375).colours(plain::Yellow, kDarkRed).centred().font("Arial", 9.75, true)
         .hidden();
   }
 
@@ -166,14 +164,15 @@ class Form52 final : public forms::Form {
     };
     auto text = [&](const char* name, double left, double top, double width, double height,
                     const char* caption) -> forms::ControlSpec& {
-      return d.label(name).rect(left, top, width, height).caption(caption).colours(kWhite, kPanel).centred();
+      return d.label(name).rect(left, top, width, height).caption(caption).colours(plain::White, kPanel).centred();
     };
     auto percentBox = [&](const char* box, const char* sign) {
-      d.textBox(box).rect(1680, 1680, 1215, 870).text("0").colours(kBlack, kWhite).font("Arial Black", 26.25);
+      d.textBox(box).rect(1680, 1680, 1215, 870).text("0").colours(plain::Black, plain::White)
+          .font("Arial Black", 26.25);
       text(sign, 3000, 1680, 615, 870, "%").font("Arial Black", 26.25);
     };
 
-    panel("Frame6", "RISULTATO FINALE", kYellow);
+    panel("Frame6", "RISULTATO FINALE", plain::Yellow);
     {
       auto in = d.inside("Frame6");
       text("Label29", 120, 960, 2895, 855, "HAI VINTO").font("Arial Black", 21.75);
@@ -181,7 +180,7 @@ class Form52 final : public forms::Form {
       text("Label28", 240, 2400, 7095, 255, "Se vuoi rigiocare devi tornare al Menu Principale")
           .font("MS Sans Serif", 8.25, true);
     }
-    panel("Frame4", "ESITI  POSSIBILI", kYellow);
+    panel("Frame4", "ESITI  POSSIBILI", plain::Yellow);
     {
       auto in = d.inside("Frame4");
       text("Label17", 240, 360, 3135, 1095,
@@ -206,7 +205,7 @@ class Form52 final : public forms::Form {
       percentBox("Text3", "Label15");
       d.button("Command4").rect(5280, 1680, 1455, 855).caption("FATTO").disabled().onClickDo([this] { placeBet(); });
     }
-    panel("Frame2", "SCELTA DELLA CARTA E ATTRIBUZIONE DELLA PERCENTUALE", kYellow);
+    panel("Frame2", "SCELTA DELLA CARTA E ATTRIBUZIONE DELLA PERCENTUALE", plain::Yellow);
     {
       auto in = d.inside("Frame2");
       text("Label13", 480, 360, 6735, 1095,
@@ -229,7 +228,7 @@ class Form52 final : public forms::Form {
       d.textBox("Text4").rect(5880, 1440, 1575, 660).text("0").centred().font("Arial", 24);
       d.button("Command2").rect(240, 2280, 7215, 360).caption("FATTO").onClickDo([this] { startGame(); });
     }
-    panel("Frame5", "FINALE", kYellow);
+    panel("Frame5", "FINALE", plain::Yellow);
     {
       auto in = d.inside("Frame5");
       text("Label23", 600, 360, 2535, 1215, "Se la Decima Carta e quella da te scelta sono uguali, vincerai:")

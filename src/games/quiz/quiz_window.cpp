@@ -21,10 +21,8 @@ namespace games::quiz {
 
 namespace {
 
-constexpr forms::Colour kGreen = 0x00008000;
+namespace plain = forms::plain;
 constexpr forms::Colour kCover = 0x0000C000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kRed = 0x000000FF;
 
 // The hint buttons: caption, top and height in their column, what they
 // uncover, their cost and their place in the tab order.
@@ -61,7 +59,7 @@ class Form70 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("Gioco della zidovorez di Tarmisa").client(14805, 10845).back(kGreen);
+    d.caption("Gioco della zidovorez di Tarmisa").client(14805, 10845).back(plain::Green);
 
     // The picture area, lowest first: the main card, the top and bottom
     // covers, the side pictures, the middle cover, "Fatto".
@@ -73,10 +71,11 @@ class Form70 final : public forms::Form {
 
     const auto scoreLabel = [&](int index, double left, double top, double width, double height, const char* caption,
                                 double size) -> forms::ControlSpec& {
-      return d.label("Label2", index).rect(left, top, width, height).caption(caption).colours(kWhite, kGreen)
+      return d.label("Label2", index).rect(left, top, width, height).caption(caption)
+          .colours(plain::White, plain::Green)
           .centred().font("Arial Black", size, true).onClickDo([this] { addStake(1); });
     };
-    scoreLabel(2, 2520, 3600, 4215, 2295, "Fatto", 72).colours(kWhite, kCover).hidden();
+    scoreLabel(2, 2520, 3600, 4215, 2295, "Fatto", 72).colours(plain::White, kCover).hidden();
 
     for (const HintButton& h : kHints)
       d.button(h.name).rect(9360, h.top, 1575, h.height).caption(h.caption).font("Arial", 12, true).disabled()
@@ -103,14 +102,16 @@ class Form70 final : public forms::Form {
     d.button("Command1").rect(11400, 9480, 3015, 855).caption("Scegli").font("Arial", 14.25, true).tab(0)
         .onClickDo([this] { pick(); });
     d.label("Label4").rect(11280, 9360, 3255, 975)
-        .caption("Limite raggiunto. Ritorna alla pagina iniziale per rigiocare").colours(kWhite, kRed).centred()
+        .caption("Limite raggiunto. Ritorna alla pagina iniziale per rigiocare").colours(plain::White, plain::Red)
+        .centred()
         .font("Arial", 14.25, true).hidden();
     d.button("Command19").rect(11400, 10440, 3015, 375).caption("Pagina iniziale").font("Arial", 12).tab(1)
         .onClickDo([this] { common::replace(*this, "Form61"); });
 
     // Why a press changed nothing, or which picture files could not be read;
     // the next press of any button hides it.
-    d.label("Label5").rect(360, 9120, 8895, 1695).colours(kWhite, kRed).centred().font("Arial", 12, true).hidden();
+    d.label("Label5").rect(360, 9120, 8895, 1695).colours(plain::White, plain::Red).centred().font("Arial", 12, true)
+        .hidden();
   }
 
   void onLoad() override { sidePictureShown_ = 0; }

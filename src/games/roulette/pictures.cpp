@@ -17,14 +17,12 @@ namespace {
 
 using namespace ::pictures;
 
-constexpr Colour kWhite = rgb(255, 255, 255);
+namespace plain = forms::plain;
 constexpr Colour kInk = rgb(0, 0, 0);
 constexpr Colour kRed = rgb(200, 0, 0);
 constexpr Colour kFrameGrey = rgb(150, 150, 150);
 constexpr Colour kDarkFrame = rgb(60, 60, 60);
 constexpr Colour kLightGreen = rgb(128, 255, 128);
-constexpr Colour kYellow = rgb(255, 255, 0);
-constexpr Colour kMagenta = rgb(255, 0, 255);
 
 TextStyle body(double size) { return style(Family::Sans, size, kInk); }
 TextStyle strong(double size) { return style(Family::Sans, size, kInk, true); }
@@ -38,8 +36,8 @@ Paragraph led(const std::string& lead, const std::string& rest, double size, dou
 }
 
 Picture page(const char* id, int width, int height, Colour frame, const std::string& heading) {
-  Picture p = blank(id, width, height, kWhite);
-  p.elements.emplace_back(edge(width, height, kWhite, frame, 2));
+  Picture p = blank(id, width, height, plain::White);
+  p.elements.emplace_back(edge(width, height, plain::White, frame, 2));
   p.elements.emplace_back(block({20, 10, width - 40.0, 30},
                                 {paragraph(heading, style(Family::Heavy, 22, kRed, true), HAlign::Centre)},
                                 VAlign::Top));
@@ -94,13 +92,13 @@ void miniature(Picture& p, double x, double y, Stage stage, const std::string& c
     const bool arrow = isArrowCell(side, i);
     if (stage == Stage::Arrow && !arrow) continue;
     const int n = kExample[static_cast<std::size_t>(i - 1)];
-    Colour ground = kWhite;
+    Colour ground = plain::White;
     if (stage == Stage::Opened && arrow) ground = kLightGreen;
-    if (stage == Stage::Painted || stage == Stage::Arrow) ground = n % 2 == 0 ? kYellow : kMagenta;
+    if (stage == Stage::Painted || stage == Stage::Arrow) ground = n % 2 == 0 ? plain::Yellow : plain::Magenta;
     const Box box{x + cell * ((i - 1) % side), y + cell * ((i - 1) / side), cell, cell};
     p.elements.emplace_back(rect(box, solid(ground), Stroke{kInk, 1}));
     if (stage != Stage::Opened)
-      p.elements.emplace_back(block(box, {paragraph(std::to_string(n), strong(7.5), HAlign::Centre)}));
+      p.elements.emplace_back(textLine(box, std::to_string(n), strong(7.5)));
   }
   p.elements.emplace_back(block({x - 40, y + cell * side + 2, cell * side + 80, 16},
                                 {paragraph(caption, body(10.5), HAlign::Centre)}, VAlign::Top));

@@ -21,10 +21,9 @@ namespace games::roulette {
 
 namespace {
 
-constexpr forms::Colour kDarkGreen = 0x00004000;
+namespace plain = forms::plain;
 constexpr forms::Colour kPanelGreen = 0x00008000;
 constexpr forms::Colour kPanelBlue = 0x00FF0000;
-constexpr forms::Colour kGrey = 0x00404040;
 constexpr forms::Colour kLightGreen = 0x0080FF80;
 constexpr forms::Colour kNavy = 0x00800000;
 constexpr forms::Colour kSeparator = 0x000000C0;
@@ -148,11 +147,11 @@ class Form82 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("ROULETTE").client(12405, 8250).back(kDarkGreen);
+    d.caption("ROULETTE").client(12405, 8250).back(plain::DarkGreen);
 
     d.shape("Shape1").rect(120, 120, 12135, 3255).back(kPanelGreen).opaque();
     d.shape("Shape2").rect(120, 3480, 7935, 4695).back(kPanelBlue).opaque();
-    d.shape("Shape3").rect(8400, 3480, 3855, 4335).back(kGrey).opaque();
+    d.shape("Shape3").rect(8400, 3480, 3855, 4335).back(plain::DarkGrey).opaque();
 
     designGrids(d);
     designGreySection(d);
@@ -200,7 +199,7 @@ class Form82 final : public forms::Form {
   }
 
   void designGreySection(forms::Design& d) {
-    d.label("Label1", 9).rect(9840, 3600, 975, 255).caption("ultimo uscito").colours(kHighlightText, kGrey)
+    d.label("Label1", 9).rect(9840, 3600, 975, 255).caption("ultimo uscito").colours(kHighlightText, plain::DarkGrey)
         .centred().tab(330);
     d.label("Label9", 0).rect(9840, 3840, 975, 495).colours(kWhite, forms::sys::TitleBarText).border().centred()
         .font(forms::font("News701 BT", 21.75, true)).tab(329);
@@ -212,8 +211,8 @@ class Form82 final : public forms::Form {
     }
     d.label("Label9", 1).rect(9840, 7200, 975, 375).caption("0").colours(kWhite, forms::sys::TitleBarText).border().centred()
         .font(forms::font("Arial", 14.25)).tab(331);
-    d.label("Label1", 10).rect(9960, 7560, 735, 255).caption("n. giri").colours(kHighlightText, kGrey).centred()
-        .tab(332);
+    d.label("Label1", 10).rect(9960, 7560, 735, 255).caption("n. giri").colours(kHighlightText, plain::DarkGrey)
+        .centred().tab(332);
     // A spin the full record refuses says so here, in the free corner of
     // the section.
     d.label("Label15").rect(8430, 3510, 1380, 900).colours(kWhite, kRed).border().centred()
@@ -236,7 +235,7 @@ class Form82 final : public forms::Form {
     forms::Font cellFont = forms::font("News701 BT", 24);
     cellFont.italic = true;
     for (int i = 1; i <= 12; ++i)
-      d.label("Label10", i).rect(600.0 * i, 3840, 615, 615).colours(kHighlightText, kDarkGreen).border().centred()
+      d.label("Label10", i).rect(600.0 * i, 3840, 615, 615).colours(kHighlightText, plain::DarkGreen).border().centred()
           .font(cellFont);
     for (int b = 0; b < 6; ++b) {
       const RankingButton& r = kRankingButtons[at(b)];

@@ -18,14 +18,11 @@ namespace games::sudoku {
 
 namespace {
 
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
+namespace plain = forms::plain;
 constexpr forms::Colour kPeach = 0x00C0E0FF;
 constexpr forms::Colour kKeyGrey = 0x00E0E0E0;
 constexpr forms::Colour kKeySelected = 0x008080FF;
-constexpr forms::Colour kLightGreen = 0x00C0FFC0;
 constexpr forms::Colour kScoreGround = 0x00404040;
-constexpr forms::Colour kRed = 0x000000FF;
 constexpr forms::Colour kPink = 0x00C0C0FF;
 constexpr int kFirstKey = 112;  // Label112 is digit 1
 constexpr int kMaxHints = 40;
@@ -39,10 +36,10 @@ class Form56 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("Rede Dudevo").client(15060, 9090).back(kBlack);
+    d.caption("Rede Dudevo").client(15060, 9090).back(plain::Black);
     const auto text = [&](std::string_view name, double l, double t, double w, double h, const char* caption,
                           forms::Colour fore, double size) -> forms::ControlSpec& {
-      return d.label(name).rect(l, t, w, h).caption(caption).colours(fore, kBlack).font("Arial", size, true)
+      return d.label(name).rect(l, t, w, h).caption(caption).colours(fore, plain::Black).font("Arial", size, true)
           .centred();
     };
 
@@ -50,22 +47,22 @@ class Form56 final : public forms::Form {
     // over Image1.
     d.image("Image50").rect(120, 120, 3015, 975).picture(shell::pictures::kChampionshipBanner).stretch().border()
         .upArrow().onClickDo([this] { run().openWebPage(forms::WebPage::Organiser); });
-    text("Label100", 240, 1320, 2775, 495, "PUNTI", kLightGreen, 21.75);
+    text("Label100", 240, 1320, 2775, 495, "PUNTI", plain::LightGreen, 21.75);
     text("Label83", 240, 1800, 2775, 975, "0", kPeach, 48).back(kScoreGround);
     d.image("Image1").rect(120, 2880, 2970, 2700).picture(kWrongPicture).stretch().hidden();
     d.image("Image2").rect(120, 2880, 2970, 2700).picture(kRightPicture).stretch().hidden();
     d.image("Image4").rect(120, 2880, 2970, 2700).picture(kIncompletePicture).stretch().hidden();
     // The points lie above their unit word, whose ground would otherwise
     // cut a two-digit number short.
-    text("Label110", 960, 5520, 1695, 495, "punti", kWhite, 18).hidden();
-    text("Label109", 360, 5520, 975, 495, "7", kWhite, 18).hidden();
+    text("Label110", 960, 5520, 1695, 495, "punti", plain::White, 18).hidden();
+    text("Label109", 360, 5520, 975, 495, "7", plain::White, 18).hidden();
     d.button("Command4").rect(120, 6360, 3015, 375).caption("Istruzioni").font("Arial", 12, true)
         .onClickDo([this] { showRules(); });
     d.button("Command2").rect(120, 6960, 3015, 375).caption("Invia la foto").font("Arial", 12, true)
         .onClickDo([this] { sendPhoto(); });
     d.button("Command11").rect(120, 7560, 3015, 375).caption("Nuova partita").font("Arial", 12, true)
         .onClickDo([this] { common::replaceUnloadingFirst(*this, "Form55"); });
-    text("Label82", 360, 8280, 2775, 495, "Nome squadra", kWhite, 18);
+    text("Label82", 360, 8280, 2775, 495, "Nome squadra", plain::White, 18);
     // The squad's name, only to be photographed.
     d.textBox("Text1").rect(3240, 8160, 7815, 735).font("Arial", 26.25, true).centred();
 
@@ -83,13 +80,13 @@ class Form56 final : public forms::Form {
     d.button("Command1").rect(12000, 120, 2895, 615).caption("Aiutino").font("Arial", 20.25, true)
         .onClickDo([this] { hint(); });
     text("Label101", 11640, 1080, 2895, 615, "OPERAZIONI DA ESEGUIRE", kKeySelected, 12);
-    text("Label121", 11640, 1800, 2895, 975, "DEVI PRIMA SELEZIONARE UN NUMERO QUI SOTTO", kRed, 12).hidden();
+    text("Label121", 11640, 1800, 2895, 975, "DEVI PRIMA SELEZIONARE UN NUMERO QUI SOTTO", plain::Red, 12).hidden();
     text("Label105", 11640, 2160, 2895, 615, " clicca sopra un numero qui sotto  ", kPink, 12);
     text("Label106", 11760, 5040, 2895, 855, "ora premi sopra una casella vuota del grafico a sinistra dove vuoi",
          kPink, 12).hidden();
     text("Label107", 11760, 5880, 2895, 375, " venga inserito il numero.", kPink, 12).hidden();
-    text("Label102", 11640, 6720, 3015, 1095, "CODICE DI CONTROLLO", kWhite, 21.75).hidden();
-    text("Label103", 11760, 8040, 2895, 735, "888888", kWhite, 39.75).hidden();
+    text("Label102", 11640, 6720, 3015, 1095, "CODICE DI CONTROLLO", plain::White, 21.75).hidden();
+    text("Label103", 11760, 8040, 2895, 735, "888888", plain::White, 39.75).hidden();
     for (int digit = 1; digit <= 9; ++digit)
       d.label(keyName(digit)).rect(12120 + 720 * ((digit - 1) % 3), 2880 + 720 * ((digit - 1) / 3), 615, 615)
           .caption(std::to_string(digit)).back(kKeyGrey).border().centred().font("Arial", 27.75, true).upArrow()

@@ -16,8 +16,7 @@ namespace games::sudoku {
 
 namespace {
 
-constexpr forms::Colour kDarkGrey = 0x00404040;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
+namespace plain = forms::plain;
 
 class Form55 final : public forms::Form, private GenerationView {
  public:
@@ -25,20 +24,20 @@ class Form55 final : public forms::Form, private GenerationView {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("Generatore schema Rede Dudevo").client(11940, 8220).back(kDarkGrey);
+    d.caption("Generatore schema Rede Dudevo").client(11940, 8220).back(plain::DarkGrey);
     d.button("Command1").rect(120, 120, 3735, 1695).caption("Clicca qui per generare lo schema ")
         .font("Arial", 21.75, true).onClickDo([this] { generateSolution(); });
     for (int k = 1; k <= kCells; ++k) {
       const CellPlace p = placeOf(k);
-      d.label("Label1", k).rect(3960 + gridOffset(p.column), 120 + gridOffset(p.row), 855, 855).back(kWhite)
+      d.label("Label1", k).rect(3960 + gridOffset(p.column), 120 + gridOffset(p.row), 855, 855).back(plain::White)
           .border().centred().font("Arial", 36);
     }
-    d.label("Label1", 0).rect(2040, 7320, 1815, 615).back(kWhite).border().centred().font("Arial", 18, true)
+    d.label("Label1", 0).rect(2040, 7320, 1815, 615).back(plain::White).border().centred().font("Arial", 18, true)
         .hidden();
-    d.label("Label2").rect(600, 7320, 1455, 735).caption("Tentativi effettuati").colours(kWhite, kDarkGrey)
+    d.label("Label2").rect(600, 7320, 1455, 735).caption("Tentativi effettuati").colours(plain::White, plain::DarkGrey)
         .centred().font("Arial", 12, true).hidden();
     d.image("Image1").rect(120, 1920, 3735, 5295).picture(kPatiencePicture).stretch().border().hidden();
-    d.label("Label3").rect(4320, 8040, 375, 135).back(kDarkGrey);
+    d.label("Label3").rect(4320, 8040, 375, 135).back(plain::DarkGrey);
   }
 
  private:

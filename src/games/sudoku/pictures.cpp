@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "pictures/photo_steps.h"
+#include "shell/shell_pictures.h"
 
 namespace games::sudoku {
 
@@ -15,8 +17,7 @@ namespace {
 
 using namespace ::pictures;
 
-constexpr Colour kWhite = rgb(255, 255, 255);
-constexpr Colour kBlack = rgb(0, 0, 0);
+namespace plain = forms::plain;
 
 constexpr Colour kRed = rgb(215, 0, 0);
 constexpr Colour kDarkGrey = rgb(40, 40, 40);
@@ -25,8 +26,6 @@ constexpr Colour kPeach = rgb(255, 224, 192);
 constexpr Colour kBlue = rgb(20, 60, 170);
 constexpr Colour kTear = rgb(90, 170, 255);
 constexpr Colour kSkin = rgb(255, 205, 160);
-
-constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 constexpr Lines centred{};
 
@@ -55,11 +54,11 @@ enum class Mood { Wink, Cry, Angry, Asleep };
 void addFace(Picture& p, Box b, Colour skin, Mood mood) {
   const double u = b.w / 100;
   const auto at = [&](double x, double y, double w, double h) { return Box{b.x + x * u, b.y + y * u, w * u, h * u}; };
-  p.elements.push_back(ellipse(b, solid(skin), Stroke{kBlack, 3 * u}));
-  const Stroke thick{kBlack, 4 * u};
+  p.elements.push_back(ellipse(b, solid(skin), Stroke{plain::Black, 3 * u}));
+  const Stroke thick{plain::Black, 4 * u};
   switch (mood) {
     case Mood::Wink:
-      p.elements.push_back(ellipse(at(28, 28, 12, 18), solid(kBlack)));
+      p.elements.push_back(ellipse(at(28, 28, 12, 18), solid(plain::Black)));
       p.elements.push_back(path("M 0 5 Q 10 0 20 5", {0, 0, 20, 6}, at(58, 34, 16, 5), std::nullopt, thick));
       p.elements.push_back(path("M 0 0 Q 50 60 100 0", {0, 0, 100, 40}, at(25, 58, 50, 22), std::nullopt, thick));
       break;
@@ -73,14 +72,14 @@ void addFace(Picture& p, Box b, Colour skin, Mood mood) {
     case Mood::Angry:
       p.elements.push_back(Line{{b.x + 22 * u, b.y + 24 * u}, {b.x + 42 * u, b.y + 34 * u}, thick});
       p.elements.push_back(Line{{b.x + 78 * u, b.y + 24 * u}, {b.x + 58 * u, b.y + 34 * u}, thick});
-      p.elements.push_back(ellipse(at(28, 38, 12, 12), solid(kBlack)));
-      p.elements.push_back(ellipse(at(60, 38, 12, 12), solid(kBlack)));
-      p.elements.push_back(rect(at(30, 66, 40, 10), solid(kWhite), thick, u));
+      p.elements.push_back(ellipse(at(28, 38, 12, 12), solid(plain::Black)));
+      p.elements.push_back(ellipse(at(60, 38, 12, 12), solid(plain::Black)));
+      p.elements.push_back(rect(at(30, 66, 40, 10), solid(plain::White), thick, u));
       break;
     case Mood::Asleep:
       p.elements.push_back(path("M 0 0 Q 10 8 20 0", {0, 0, 20, 8}, at(24, 40, 18, 6), std::nullopt, thick));
       p.elements.push_back(path("M 0 0 Q 10 8 20 0", {0, 0, 20, 8}, at(58, 40, 18, 6), std::nullopt, thick));
-      p.elements.push_back(ellipse(at(42, 64, 16, 12), solid(kBlack)));
+      p.elements.push_back(ellipse(at(42, 64, 16, 12), solid(plain::Black)));
       break;
   }
 }
@@ -88,9 +87,9 @@ void addFace(Picture& p, Box b, Colour skin, Mood mood) {
 // Banner of the setup window, 2139 x 683: a grid under the game's name.
 Picture setupBanner() {
   Picture p = blank(kSetupBanner, 2139, 683, rgb(30, 30, 60));
-  addGrid(p, {80, 60, 560, 560}, kWhite, kBlack, true);
+  addGrid(p, {80, 60, 560, 560}, plain::White, plain::Black, true);
   addGrid(p, {1500, 60, 560, 560}, kPeach, kBlue, true);
-  p.elements.push_back(block({660, 90, 820, 330}, {centred("SUDOKU", style(Family::Heavy, 200, kWhite, true))}));
+  p.elements.push_back(block({660, 90, 820, 330}, {centred("SUDOKU", style(Family::Heavy, 200, plain::White, true))}));
   p.elements.push_back(block({660, 420, 820, 180},
                              {centred("da competizione", style(Family::Handwriting, 110, rgb(255, 200, 0), true))}));
   return p;
@@ -100,11 +99,12 @@ Picture setupBanner() {
 Picture patiencePicture() {
   Picture p = blank(kPatiencePicture, 489, 828, kRed);
   addFace(p, {70, 60, 350, 350}, rgb(255, 220, 0), Mood::Asleep);
-  const TextStyle z = style(Family::Sans, 60, kWhite, true, true);
+  const TextStyle z = style(Family::Sans, 60, plain::White, true, true);
   p.elements.push_back(block({330, 20, 150, 90}, {centred("Z z z", z)}));
-  p.elements.push_back(block({20, 440, 449, 130}, {centred("Pazienza!!!", style(Family::Heavy, 80, kWhite, true))}));
+  p.elements.push_back(
+      block({20, 440, 449, 130}, {centred("Pazienza!!!", style(Family::Heavy, 80, plain::White, true))}));
   p.elements.push_back(block({30, 580, 429, 220}, {centred("A volte si possono superare i 1000 tentativi.",
-                                                          style(Family::Sans, 46, kWhite, true))}));
+                                                          style(Family::Sans, 46, plain::White, true))}));
   return p;
 }
 
@@ -115,12 +115,12 @@ Picture titlePicture() {
   p.elements.push_back(block({20, 20, 562, 130}, {centred("REDE DUDEVO", style(Family::Heavy, 78, kBlue, true))}));
   addFace(p, {221, 170, 160, 160}, kSkin, Mood::Wink);
   // Body and arms holding the grid up.
-  p.elements.push_back(rect({246, 330, 110, 200}, solid(kRed), Stroke{kBlack, 4}, 30));
+  p.elements.push_back(rect({246, 330, 110, 200}, solid(kRed), Stroke{plain::Black, 4}, 30));
   p.elements.push_back(Line{{256, 360}, {150, 440}, Stroke{kSkin, 22}});
   p.elements.push_back(Line{{346, 360}, {452, 440}, Stroke{kSkin, 22}});
   p.elements.push_back(Line{{276, 530}, {260, 620}, Stroke{kBlue, 26}});
   p.elements.push_back(Line{{326, 530}, {342, 620}, Stroke{kBlue, 26}});
-  addGrid(p, {111, 420, 380, 380}, kWhite, kBlack, false);
+  addGrid(p, {111, 420, 380, 380}, plain::White, plain::Black, false);
   p.elements.push_back(block({20, 815, 562, 95}, {centred("Clicca su \"Istruzioni\" per iniziare",
                                                           style(Family::Sans, 34, kRed, true))}));
   return p;
@@ -128,22 +128,22 @@ Picture titlePicture() {
 
 // The three messages of the left panel, 396 x 360, white words on black.
 Picture messagePicture(const char* id, Mood mood, Colour skin, const char* head, const char* line) {
-  Picture p = blank(id, 396, 360, kBlack);
+  Picture p = blank(id, 396, 360, plain::Black);
   addFace(p, {118, 16, 160, 160}, skin, mood);
-  if (mood == Mood::Wink) p.elements.push_back(icon("ui-thumbs-up", {288, 70, 90, 90}, kWhite));
+  if (mood == Mood::Wink) p.elements.push_back(icon("ui-thumbs-up", {288, 70, 90, 90}, plain::White));
   if (!line) {
-    p.elements.push_back(block({10, 190, 376, 160}, {centred(head, style(Family::Heavy, 50, kWhite, true))}));
+    p.elements.push_back(block({10, 190, 376, 160}, {centred(head, style(Family::Heavy, 50, plain::White, true))}));
     return p;
   }
-  p.elements.push_back(block({10, 190, 376, 90}, {centred(head, style(Family::Heavy, 50, kWhite, true))}));
-  p.elements.push_back(block({10, 280, 376, 70}, {centred(line, style(Family::Sans, 40, kWhite, true))}));
+  p.elements.push_back(block({10, 190, 376, 90}, {centred(head, style(Family::Heavy, 50, plain::White, true))}));
+  p.elements.push_back(block({10, 280, 376, 70}, {centred(line, style(Family::Sans, 40, plain::White, true))}));
   return p;
 }
 
 // The board's rules, 943 x 567: four titled sections.
 Picture rulesPicture() {
-  Picture p = blank(kRulesPicture, 943, 567, kWhite);
-  p.elements.push_back(edge(943, 567, kWhite, kBlack, 2));
+  Picture p = blank(kRulesPicture, 943, 567, plain::White);
+  p.elements.push_back(edge(943, 567, plain::White, plain::Black, 2));
   const TextStyle heading = style(Family::Sans, 20, kRed, true);
   const TextStyle text = style(Family::Sans, 18, kDarkGrey);
   const auto line = [&](const char* s) { return pictures::paragraph(s, text); };
@@ -179,28 +179,18 @@ Picture rulesPicture() {
 // The steps for the result photo, 932 x 329 pixels, shared with VAZOV's
 // "Tabella".
 Picture photoStepsPicture() {
-  Picture p = blank(kPhotoStepsPicture, 932, 329, kWhite);
-  p.elements.push_back(edge(932, 329, kWhite, kBlack, 2));
-
-  const TextStyle text = style(Family::Sans, 15, kBlack);
-  const double emptyLine = 17;
-  const std::string items[] = {
-      "Cliccare sul tasto \"invia la foto\" è indispensabile perché viene visualizzato il codice di controllo, "
-      "senza il quale la prova non può essere valida.",
-      "Operazioni da eseguire:",
-      "1) Controllare se è presente il codice di controllo in basso a destra. Se non c'è cliccare sul tasto "
-      "\"nascondi istruzioni\" qui sotto e cliccare nuovamente su \"invia la foto\";",
-      "2 Digitare il nome della squadra nella relativa casella in basso;",
-      "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
-      "4) Inviare la foto al proprio gruppo WhatsApp.",
-      std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp "
-                  "del ") + kChampionship + ".",
-  };
-  std::vector<Paragraph> steps;
-  for (const std::string& item : items)
-    steps.push_back(pictures::paragraph(item, text, HAlign::Left, steps.empty() ? 0 : emptyLine));
-  p.elements.push_back(block({16, 12, 900, 305}, std::move(steps), VAlign::Top));
-  return p;
+  return photoStepsCard(
+      kPhotoStepsPicture, 932, 329, plain::Black,
+      {"Cliccare sul tasto \"invia la foto\" è indispensabile perché viene visualizzato il codice di controllo, "
+       "senza il quale la prova non può essere valida.",
+       "Operazioni da eseguire:",
+       "1) Controllare se è presente il codice di controllo in basso a destra. Se non c'è cliccare sul tasto "
+       "\"nascondi istruzioni\" qui sotto e cliccare nuovamente su \"invia la foto\";",
+       "2 Digitare il nome della squadra nella relativa casella in basso;",
+       "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
+       "4) Inviare la foto al proprio gruppo WhatsApp.",
+       std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp "
+                   "del ") + shell::kChampionship + "."});
 }
 
 }  // namespace

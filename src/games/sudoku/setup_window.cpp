@@ -14,8 +14,7 @@ namespace games::sudoku {
 
 namespace {
 
-constexpr forms::Colour kDarkGrey = 0x00404040;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
+namespace plain = forms::plain;
 constexpr int kMaxPlayers = 9;
 
 // The count button for k players is Command(k + 1), captioned k.
@@ -27,12 +26,12 @@ class Form54 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("Sudoku").client(13935, 8145).back(kDarkGrey);
+    d.caption("Sudoku").client(13935, 8145).back(plain::DarkGrey);
     d.image("Image1").rect(0, 0, 13935, 5055).picture(kSetupBanner).stretch().border();
     // Tab order runs downward: name boxes 9..0, count buttons 9..1, then the
     // names button and "Menu ".
     d.textBox("Text1", 0).rect(120, 5280, 3255, 495).text("QUANTI GIOCATORI?").noBorder()
-        .colours(kWhite, kDarkGrey).font("Arial", 14.25, true).centred().tab(kMaxPlayers);
+        .colours(plain::White, plain::DarkGrey).font("Arial", 14.25, true).centred().tab(kMaxPlayers);
     for (int k = 1; k <= kMaxPlayers; ++k)
       d.button(countButton(k)).rect(3840 + 1080 * (k - 1), 5160, 735, 495).caption(std::to_string(k))
           .font("Arial", 11.25, true).tab(kMaxPlayers + 1 + (kMaxPlayers - k))

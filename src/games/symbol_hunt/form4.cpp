@@ -23,11 +23,9 @@ namespace games::symbol_hunt {
 
 namespace {
 
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kMagenta = 0x00FF00FF;
-constexpr forms::Colour kOrange = 0x000080FF;  // the trial in play
-constexpr forms::Colour kGreen = 0x0000FF00;   // a won trial
+namespace plain = forms::plain;
+constexpr forms::Colour kOrange = plain::Orange;  // the trial in play
+constexpr forms::Colour kGreen = 0x0000FF00;      // a won trial
 
 constexpr int kTrials = 12;
 constexpr int kTiles = 575;
@@ -61,7 +59,7 @@ class Form4 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("VIDIDA DI ZAZORID").back(kBlack).client(14430, 10740);
+    d.caption("VIDIDA DI ZAZORID").back(plain::Black).client(14430, 10740);
     const auto arial = [](double size) { return forms::font("Arial", size, true); };
 
     // Graphical controls, lowest first: the target pictures, the tiles over
@@ -70,10 +68,10 @@ class Form4 final : public forms::Form {
       const double height = s == 46 ? 8895 : 9015;
       d.image("Image1", s - 1).rect(120, 240, 8295, height).picture(symbolPicture(s)).stretch().border().hidden();
     }
-    d.label("Label95", 0).rect(8520, -120, 375, 375).back(kMagenta).hidden();
+    d.label("Label95", 0).rect(8520, -120, 375, 375).back(plain::Magenta).hidden();
     for (int n = 1; n <= kTiles; ++n) {
       const int row = (n - 1) / kGridColumns, column = (n - 1) % kGridColumns;
-      d.label("Label95", n).rect(120 + 360 * column, 240 + 360 * row, 375, 375).back(kMagenta);
+      d.label("Label95", n).rect(120 + 360 * column, 240 + 360 * row, 375, 375).back(plain::Magenta);
     }
     d.image("Image51").rect(960, 1200, 6495, 7215).picture(kWrongGuessPicture).stretch().border().hidden();
     d.image("Image52").rect(960, 1200, 6495, 7215).picture(kEndPicture).stretch().border().hidden();
@@ -100,28 +98,28 @@ class Form4 final : public forms::Form {
       else label.disabled();
       const TrialCaption& c = kTrialCaptions[static_cast<std::size_t>(t - 1)];
       d.label("Label1", c.index).rect(c.left, c.top, c.width, 255).caption("Prova " + std::to_string(t))
-          .fore(kWhite).transparent().font(forms::font("Arial", 9, true)).centred();
+          .fore(plain::White).transparent().font(forms::font("Arial", 9, true)).centred();
     }
-    d.label("Label1", 1).rect(12600, 9480, 1695, 255).caption("Punti Totali ").fore(kWhite).transparent()
+    d.label("Label1", 1).rect(12600, 9480, 1695, 255).caption("Punti Totali ").fore(plain::White).transparent()
         .font(arial(12)).centred();
     d.label("Label2").rect(12600, 9720, 1695, 855).caption("0").border().font("Arial Black", 27.75).weight(900)
         .centred().onClickDo([this] { Label2->setVisible(false); });
-    d.label("Label1", 0).rect(240, 9480, 8175, 375).caption("Nome Squadra").fore(kWhite).transparent()
+    d.label("Label1", 0).rect(240, 9480, 8175, 375).caption("Nome Squadra").fore(plain::White).transparent()
         .font(arial(14.25)).centred();
-    d.label("Label1", 2).rect(8760, 9600, 3135, 375).caption("Codice di controllo").fore(kWhite).transparent()
+    d.label("Label1", 2).rect(8760, 9600, 3135, 375).caption("Codice di controllo").fore(plain::White).transparent()
         .font(arial(15.75)).centred().hidden();
-    d.label("Label1", 3).rect(8760, 9960, 3135, 495).caption("0").fore(kWhite).transparent().font(arial(24))
+    d.label("Label1", 3).rect(8760, 9960, 3135, 495).caption("0").fore(plain::White).transparent().font(arial(24))
         .centred().hidden();
 
     // Windowed controls, above every picture and label.
-    d.textBox("Text2").rect(120, 9840, 8295, 735).back(kWhite).centred().font(arial(26.25)).tab(1);
+    d.textBox("Text2").rect(120, 9840, 8295, 735).back(plain::White).centred().font(arial(26.25)).tab(1);
     d.button("Command5").rect(8520, 6120, 5775, 615).caption("TOGLI").back(kGreen).font(arial(14.25)).disabled()
         .tab(0).onClickDo([this] { removeTile(); });
-    d.button("Command4").rect(8520, 6960, 2655, 375).caption("Istruzioni").back(kOrange).font(arial(12)).tab(4)
+    d.button("Command4").rect(8520, 6960, 2655, 375).caption("Istruzioni").back(plain::Orange).font(arial(12)).tab(4)
         .onClickDo([this] { common::openOver(*this, "Form42"); });
-    d.button("Command3").rect(11640, 6960, 2655, 375).caption("Nuova partita").back(kOrange).font(arial(12))
+    d.button("Command3").rect(11640, 6960, 2655, 375).caption("Nuova partita").back(plain::Orange).font(arial(12))
         .tab(3).onClickDo([this] { common::restart(*this); });
-    d.button("Command2").rect(8520, 7440, 5775, 375).caption("Come inviare la foto").back(kOrange)
+    d.button("Command2").rect(8520, 7440, 5775, 375).caption("Come inviare la foto").back(plain::Orange)
         .font(arial(12)).disabled().tab(2).onClickDo([this] { showControlCode(); });
     // Hidden, and no part of the game; each trial start still writes the
     // drawn symbol into Text1, which nothing reads.

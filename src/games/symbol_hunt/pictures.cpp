@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "pictures/photo_steps.h"
 #include "shell/shell_pictures.h"
 
 namespace games::symbol_hunt {
@@ -19,23 +20,16 @@ namespace {
 
 using namespace ::pictures;
 
-constexpr Colour kWhite = rgb(255, 255, 255);
-constexpr Colour kBlack = rgb(0, 0, 0);
+namespace plain = forms::plain;
 constexpr Colour kEdgeGrey = rgb(160, 160, 160);
 constexpr Colour kDarkFrame = rgb(60, 60, 60);
 constexpr Colour kMagenta = rgb(255, 0, 255);  // the cover tiles' colour
 constexpr Colour kDarkBlue = rgb(16, 32, 128);
 constexpr Colour kRed = rgb(215, 0, 0);
-constexpr Colour kDarkGrey = rgb(64, 64, 64);
 constexpr Colour kYellow = rgb(255, 208, 0);
 constexpr Colour kEyeBlue = rgb(30, 90, 220);
 constexpr Colour kMouth = rgb(150, 20, 20);
 constexpr Colour kCharcoal = rgb(30, 30, 32);
-constexpr Colour kOrange = rgb(255, 128, 0);
-
-// The championship, as the rules and the photo steps name it. Its organiser
-// is the shell's, with the shell's logo.
-constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
 
 constexpr Lines centred{};
 
@@ -65,12 +59,12 @@ void drinkCan(Picture& p, Box box) {
   };
   part("M 33 20 Q 33 12 40 10 L 60 10 Q 67 12 67 20 L 71 27 L 71 85 Q 71 93 62 94 L 38 94 Q 29 93 29 85 "
        "L 29 27 Z",
-       solid(kBlack), std::nullopt);
-  part("M 35 18 Q 50 23 65 18", std::nullopt, Stroke{kWhite, 2.5});
+       solid(plain::Black), std::nullopt);
+  part("M 35 18 Q 50 23 65 18", std::nullopt, Stroke{plain::White, 2.5});
   part("M 44 13 Q 44 11 47 11 L 55 11 Q 58 11 58 13 Q 58 16 55 16 L 47 16 Q 44 16 44 13 Z", std::nullopt,
-       Stroke{kWhite, 2});
-  part("M 29 48 Q 40 40 50 48 T 71 48 L 71 58 Q 60 66 50 58 T 29 58 Z", solid(kWhite), std::nullopt);
-  part("M 31 86 Q 50 91 69 86", std::nullopt, Stroke{kWhite, 2.5});
+       Stroke{plain::White, 2});
+  part("M 29 48 Q 40 40 50 48 T 71 48 L 71 58 Q 60 66 50 58 T 29 58 Z", solid(plain::White), std::nullopt);
+  part("M 31 86 Q 50 91 69 86", std::nullopt, Stroke{plain::White, 2.5});
 }
 
 // Nor a cobra: one rearing from its coils with its hood spread,
@@ -80,33 +74,34 @@ void cobra(Picture& p, Box box) {
     p.elements.push_back(path(data, {0, 0, 100, 100}, box, fill, stroke));
   };
   // Two coils on the ground and the tip of the tail.
-  part("M 10 88 C 10 80 27 77 50 77 C 73 77 90 80 90 88 C 90 95 73 98 50 98 C 27 98 10 95 10 88 Z", solid(kBlack),
+  part("M 10 88 C 10 80 27 77 50 77 C 73 77 90 80 90 88 C 90 95 73 98 50 98 C 27 98 10 95 10 88 Z", solid(plain::Black),
        std::nullopt);
-  part("M 19 80 C 19 73 33 70 50 70 C 67 70 81 73 81 80 C 81 86 67 88 50 88 C 33 88 19 86 19 80 Z", solid(kBlack),
+  part("M 19 80 C 19 73 33 70 50 70 C 67 70 81 73 81 80 C 81 86 67 88 50 88 C 33 88 19 86 19 80 Z", solid(plain::Black),
        std::nullopt);
-  part("M 17 86 C 27 91 73 91 83 86", std::nullopt, Stroke{kWhite, 2.2});
-  part("M 25 78 C 34 83 66 83 75 78", std::nullopt, Stroke{kWhite, 2.2});
-  part("M 89 90 C 94 89 97 85 98 79 C 100 87 96 93 89 94 Z", solid(kBlack), std::nullopt);
+  part("M 17 86 C 27 91 73 91 83 86", std::nullopt, Stroke{plain::White, 2.2});
+  part("M 25 78 C 34 83 66 83 75 78", std::nullopt, Stroke{plain::White, 2.2});
+  part("M 89 90 C 94 89 97 85 98 79 C 100 87 96 93 89 94 Z", solid(plain::Black), std::nullopt);
   // The neck and the spread hood, its two flaps marked in white.
-  part("M 52 78 C 52 72 53 68 53 62 L 67 62 C 67 68 68 72 68 78 Z", solid(kBlack), std::nullopt);
+  part("M 52 78 C 52 72 53 68 53 62 L 67 62 C 67 68 68 72 68 78 Z", solid(plain::Black), std::nullopt);
   part("M 60 16 C 72 16 85 24 87 37 C 89 48 80 56 72 61 C 69 63 67 65 67 68 L 53 68 C 53 65 51 63 48 61 "
        "C 40 56 31 48 33 37 C 35 24 48 16 60 16 Z",
-       solid(kBlack), std::nullopt);
+       solid(plain::Black), std::nullopt);
   part("M 50 26 C 42 32 38 40 40 47 C 42 53 50 58 55 62 M 70 26 C 78 32 82 40 80 47 C 78 53 70 58 65 62",
-       std::nullopt, Stroke{kWhite, 2});
+       std::nullopt, Stroke{plain::White, 2});
   // The head, its eye and its tongue.
-  part("M 66 10 C 58 7 46 8 38 13 C 35 15 35 19 38 21 C 46 25 58 25 66 21 Z", solid(kBlack), std::nullopt);
-  part("M 50.6 15 A 2.4 2.4 0 1 0 55.4 15 A 2.4 2.4 0 1 0 50.6 15 Z", solid(kWhite), std::nullopt);
-  part("M 37 17 L 27 17 L 21 12 M 27 17 L 21 22", std::nullopt, Stroke{kBlack, 2.8});
+  part("M 66 10 C 58 7 46 8 38 13 C 35 15 35 19 38 21 C 46 25 58 25 66 21 Z", solid(plain::Black), std::nullopt);
+  part("M 50.6 15 A 2.4 2.4 0 1 0 55.4 15 A 2.4 2.4 0 1 0 50.6 15 Z", solid(plain::White), std::nullopt);
+  part("M 37 17 L 27 17 L 21 12 M 27 17 L 21 22", std::nullopt, Stroke{plain::Black, 2.8});
 }
 
 // One black pictogram centred on white, with a thin grey edge. Symbol 1 is
 // larger and symbols 31 to 36 one pixel shorter, as the game's pictures
 // always were; the windows stretch them all to their boxes.
 Picture symbolPictureOf(int s) {
-  Picture p = blank(symbolPicture(s), s == 1 ? 476 : 384, s == 1 ? 476 : (s >= 31 && s <= 36 ? 383 : 384), kWhite);
+  Picture p =
+      blank(symbolPicture(s), s == 1 ? 476 : 384, s == 1 ? 476 : (s >= 31 && s <= 36 ? 383 : 384), plain::White);
   const double w = p.width, h = p.height;
-  p.elements.push_back(edge(w, h, kWhite, kEdgeGrey, 3));
+  p.elements.push_back(edge(w, h, plain::White, kEdgeGrey, 3));
   const double margin = w * 0.14;
   if (s == 7) {
     // Two hikers, one a step behind the other.
@@ -139,31 +134,31 @@ constexpr const char* kThumbSilhouette =
 // The framed panel of the right-guess and end pictures: a yellow laughing
 // face with blue eyes and, at its left, a yellow hand with the thumb up.
 void addCheerPanel(Picture& p) {
-  p.elements.push_back(rect({70, 70, 1663, 720}, solid(kWhite), Stroke{kDarkFrame, 6}));
+  p.elements.push_back(rect({70, 70, 1663, 720}, solid(plain::White), Stroke{kDarkFrame, 6}));
 
   const Box hand{300, 150, 560, 560};
   p.elements.push_back(path(kThumbSilhouette, {0, 0, 32, 32}, hand, solid(kYellow)));
   p.elements.push_back(icon("ui-thumbs-up", hand));
 
-  p.elements.push_back(ellipse({930, 130, 600, 600}, solid(kYellow), Stroke{kBlack, 14}));
-  p.elements.push_back(ellipse({1090, 280, 80, 120}, solid(kEyeBlue), Stroke{kBlack, 8}));
-  p.elements.push_back(ellipse({1290, 280, 80, 120}, solid(kEyeBlue), Stroke{kBlack, 8}));
+  p.elements.push_back(ellipse({930, 130, 600, 600}, solid(kYellow), Stroke{plain::Black, 14}));
+  p.elements.push_back(ellipse({1090, 280, 80, 120}, solid(kEyeBlue), Stroke{plain::Black, 8}));
+  p.elements.push_back(ellipse({1290, 280, 80, 120}, solid(kEyeBlue), Stroke{plain::Black, 8}));
   // The mouth, wide open with laughter.
   p.elements.push_back(path("M 0 0 L 100 0 C 100 40 78 60 50 60 C 22 60 0 40 0 0 Z", {0, 0, 100, 60},
-                            {1040, 470, 380, 200}, solid(kMouth), Stroke{kBlack, 10}));
+                            {1040, 470, 380, 200}, solid(kMouth), Stroke{plain::Black, 10}));
 }
 
 // A message under the panel: one line of red bold italic capitals, then five
 // centred lines of dark-grey letters.
 Picture cheerPicture(const char* id, int height, const char* headline, std::array<const char*, 5> lines) {
-  Picture p = blank(id, 1803, height, kWhite);
-  p.elements.push_back(edge(1803, height, kWhite, kDarkFrame, 8));
+  Picture p = blank(id, 1803, height, plain::White);
+  p.elements.push_back(edge(1803, height, plain::White, kDarkFrame, 8));
   addCheerPanel(p);
 
   const TextStyle head = spaced(style(Family::Sans, 190, kRed, true, true), 0, 90);
   p.elements.push_back(block({70, 830, 1663, 260}, {centred(headline, head)}));
 
-  const TextStyle body = style(Family::Sans, 110, kDarkGrey);
+  const TextStyle body = style(Family::Sans, 110, plain::DarkGrey);
   std::vector<Paragraph> rows;
   for (const char* line : lines) rows.push_back(centred(line, body));
   p.elements.push_back(block({70, 1120, 1663, 800}, std::move(rows)));
@@ -171,8 +166,8 @@ Picture cheerPicture(const char* id, int height, const char* headline, std::arra
 }
 
 Picture titlePicture() {
-  Picture p = blank(kTitlePicture, 1803, 1967, kWhite);
-  p.elements.push_back(edge(1803, 1967, kWhite, kDarkFrame, 8));
+  Picture p = blank(kTitlePicture, 1803, 1967, plain::White);
+  p.elements.push_back(edge(1803, 1967, plain::White, kDarkFrame, 8));
 
   const Box square{30, 30, 1743, 1560};
   p.elements.push_back(rect(square, solid(kMagenta)));
@@ -190,36 +185,37 @@ Picture titlePicture() {
 
   // The translucent band across the middle, with the title on it.
   const Box band{110, 470, 1583, 640};
-  p.elements.push_back(rect(band, solid(kWhite, 0.78), std::nullopt, 70));
+  p.elements.push_back(rect(band, solid(plain::White, 0.78), std::nullopt, 70));
   const TextStyle title = style(Family::Heavy, 210, kDarkBlue, true);
   p.elements.push_back(block(band, {centred("ZOVEVO", title), centred("AL ZUZOVAR", title)}));
 
   const TextStyle ready = spaced(style(Family::Sans, 130, kRed, true, true), 0, 70);
   p.elements.push_back(block({30, 1610, 1743, 190}, {centred("Are you ready?", ready)}));
   p.elements.push_back(
-      block({30, 1810, 1743, 130}, {centred("Clicca su \"Istruzioni\"", style(Family::Sans, 90, kBlack))}));
+      block({30, 1810, 1743, 130}, {centred("Clicca su \"Istruzioni\"", style(Family::Sans, 90, plain::Black))}));
   return p;
 }
 
 Picture wrongGuessPicture() {
   Picture p = blank(kWrongGuessPicture, 1796, 1960, kCharcoal);
   p.elements.push_back(rect({163, 40, 1470, 1470}, solid(kRed)));
-  p.elements.push_back(ellipse({343, 220, 1110, 1110}, solid(kWhite), Stroke{kBlack, 44}));
-  p.elements.push_back(ellipse({570, 500, 220, 220}, solid(kRed), Stroke{kBlack, 22}));
-  p.elements.push_back(ellipse({1006, 500, 220, 220}, solid(kRed), Stroke{kBlack, 22}));
+  p.elements.push_back(ellipse({343, 220, 1110, 1110}, solid(plain::White), Stroke{plain::Black, 44}));
+  p.elements.push_back(ellipse({570, 500, 220, 220}, solid(kRed), Stroke{plain::Black, 22}));
+  p.elements.push_back(ellipse({1006, 500, 220, 220}, solid(kRed), Stroke{plain::Black, 22}));
   // The mouth, turned down.
   p.elements.push_back(
-      path("M 0 100 C 60 10 240 10 300 100", {0, 0, 300, 110}, {598, 900, 600, 220}, std::nullopt, Stroke{kBlack, 44}));
+      path("M 0 100 C 60 10 240 10 300 100", {0, 0, 300, 110}, {598, 900, 600, 220}, std::nullopt,
+           Stroke{plain::Black, 44}));
 
-  const TextStyle text = style(Family::Condensed, 130, kWhite, true);
+  const TextStyle text = style(Family::Condensed, 130, plain::White, true);
   p.elements.push_back(block({20, 1530, 1756, 400},
                              {centred("Troppa fretta!!!!", text), centred("Ora devi ricominciare da ZERO", text)}));
   return p;
 }
 
 Picture bannerPicture() {
-  Picture p = blank(kBannerPicture, 1674, 613, kWhite);
-  p.elements.push_back(edge(1674, 613, kWhite, kOrange, 16));
+  Picture p = blank(kBannerPicture, 1674, 613, plain::White);
+  p.elements.push_back(edge(1674, 613, plain::White, plain::Orange, 16));
 
   shell::addOrganiserLogo(p, {60, 45, 380, 380});
 
@@ -236,11 +232,11 @@ Picture bannerPicture() {
 
 Picture rulesPicture() {
   // As wide as its window's client, so that the frame's right line shows.
-  Picture p = blank(kRulesPicture, 1090, 573, kWhite);
-  p.elements.push_back(edge(1090, 573, kWhite, kBlack, 2));
+  Picture p = blank(kRulesPicture, 1090, 573, plain::White);
+  p.elements.push_back(edge(1090, 573, plain::White, plain::Black, 2));
 
   const TextStyle heading = style(Family::Sans, 19, kRed, true);
-  const TextStyle text = style(Family::Sans, 19, kDarkGrey);
+  const TextStyle text = style(Family::Sans, 19, plain::DarkGrey);
   const auto line = [&](std::string s, double before = 0) {
     return pictures::paragraph(std::move(s), text, HAlign::Left, before);
   };
@@ -248,7 +244,7 @@ Picture rulesPicture() {
   const std::string whereThumbnails =
       std::string("Quando ritenete di aver capito di che zuzovar si tratta, dovrete cliccare sopra lo stesso "
                   "zuzovar fra i 48 presenti sulla destra, sotto il logo dell'") +
-      shell::kOrganiserFullName + " (" + kChampionship + ").";
+      shell::kOrganiserFullName + " (" + shell::kChampionship + ").";
   std::vector<Paragraph> rules{
       pictures::paragraph("Presentazione.", heading),
       line("Scopo del gioco è riuscire ad indovinare il zuzovar nascosto sotto lo schermo color fucsia e dovrete "
@@ -276,30 +272,18 @@ Picture rulesPicture() {
 }
 
 Picture photoStepsPicture() {
-  Picture p = blank(kPhotoStepsPicture, 932, 329, kWhite);
-  p.elements.push_back(edge(932, 329, kWhite, kBlack, 2));
-
-  const TextStyle text = style(Family::Sans, 15, kDarkGrey);
-  const double emptyLine = 17;  // one line of this size
-  const char* const items[] = {
-      "Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
-      "controllo, senza il quale la prova non può essere valida.",
-      "Operazioni da eseguire:",
-      "1) Controllare se è presente il codice di controllo in basso. Se non c'è cliccare sul tasto \"nascondi "
-      "istruzioni\" qui sotto e cliccare nuovamente su \"come inviare la foto\";",
-      "2 Digitare il nome della squadra nella relativa casella in basso a sinistra;",
-      "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
-      "4) Inviare la foto al proprio gruppo WhatsApp.",
-  };
-  std::vector<Paragraph> steps;
-  for (const char* item : items)
-    steps.push_back(pictures::paragraph(item, text, HAlign::Left, steps.empty() ? 0 : emptyLine));
-  steps.push_back(pictures::paragraph(
-      std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del ") +
-          kChampionship + ".",
-      text, HAlign::Left, emptyLine));
-  p.elements.push_back(block({16, 12, 900, 305}, std::move(steps), VAlign::Top));
-  return p;
+  return photoStepsCard(
+      kPhotoStepsPicture, 932, 329, plain::DarkGrey,
+      {"Cliccare sul tasto \"come inviare la foto\" è indispensabile perché viene visualizzato il codice di "
+       "controllo, senza il quale la prova non può essere valida.",
+       "Operazioni da eseguire:",
+       "1) Controllare se è presente il codice di controllo in basso. Se non c'è cliccare sul tasto \"nascondi "
+       "istruzioni\" qui sotto e cliccare nuovamente su \"come inviare la foto\";",
+       "2 Digitare il nome della squadra nella relativa casella in basso a sinistra;",
+       "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
+       "4) Inviare la foto al proprio gruppo WhatsApp.",
+       std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp del ") +
+           shell::kChampionship + "."});
 }
 
 }  // namespace

@@ -30,9 +30,7 @@ constexpr forms::Colour kGround = 0x00404040;
 constexpr forms::Colour kBand = 0x00808080;
 constexpr forms::Colour kAllowed = 0x0080FF80;
 constexpr forms::Colour kExcluded = 0x008080FF;
-constexpr forms::Colour kGreen = 0x00008000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kYellow = 0x0000FFFF;
+namespace plain = forms::plain;
 constexpr std::int16_t kDefaultSeconds = 15;
 constexpr int kTotalBox = 20;
 
@@ -89,10 +87,10 @@ class Form66 final : public forms::Form {
         .colours(forms::sys::HighlightText, kGround).font(arial975)
         .onClickDo([this] { DistinctLetters = Check1->value() == 1 ? 1 : 0; });
     // Why "VAI" drew nothing.
-    d.label("Label30").rect(600, 4740, 7215, 375).colours(kYellow, kGround).font("Arial", 9, true).hidden();
+    d.label("Label30").rect(600, 4740, 7215, 375).colours(plain::Yellow, kGround).font("Arial", 9, true).hidden();
 
     const auto score = [&](int index) -> forms::ControlSpec& {
-      return d.label("Label29", index).colours(kWhite, kGround).centred();
+      return d.label("Label29", index).colours(plain::White, kGround).centred();
     };
     score(0).rect(240, 5160, 495, 255).caption("1").font("MS Sans Serif", 9.75);
     for (int i = 11; i <= 19; ++i)
@@ -137,7 +135,7 @@ class Form66 final : public forms::Form {
 
   void record(std::int16_t points) {
     if (!inGame()) return;
-    Label29(RoundNumber).setBackColor(kGreen);
+    Label29(RoundNumber).setBackColor(plain::Green);
     Label29(RoundNumber).setCaption(forms::formatInt(points));
     recomputeTotal();
   }

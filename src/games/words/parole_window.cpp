@@ -23,10 +23,8 @@ namespace {
 using namespace parole;
 
 constexpr forms::Colour kDark = forms::sys::MenuText;
-constexpr forms::Colour kBlack = 0x00000000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
+namespace plain = forms::plain;
 constexpr forms::Colour kGreen = 0x0000FF00;
-constexpr forms::Colour kRed = 0x000000FF;
 constexpr int kTotalBox = 0;
 
 class Form78 final : public forms::Form {
@@ -38,7 +36,7 @@ class Form78 final : public forms::Form {
     d.caption("PAROLE").client(12750, 8190).back(kDark).font(forms::font("Arial", 8.25, true));
     const auto arial = [](double size) { return forms::font("Arial", size, true); };
 
-    d.label("Label1").rect(480, 1920, 11895, 1815).colours(kWhite, kDark).centred().font(arial(54.75)).hidden();
+    d.label("Label1").rect(480, 1920, 11895, 1815).colours(plain::White, kDark).centred().font(arial(54.75)).hidden();
     for (const Stake& s : stakes()) {
       auto& b = d.button("Command" + std::to_string(s.command)).rect(1800 + 1680 * (s.command - 1), 4080, 1095, 615)
                     .caption(s.caption).font(arial(8.25)).onClickDo([this, s] { flash(s); });
@@ -46,20 +44,21 @@ class Form78 final : public forms::Form {
     }
     // The two messages share one place. Both are on show only after a wrong
     // answer and then the right one, so "OK. " lies above.
-    d.label("Label2").rect(4560, 4920, 3975, 375).caption("HAI SBAGLIATO!!!!  Cala").colours(kRed, kBlack)
+    d.label("Label2").rect(4560, 4920, 3975, 375).caption("HAI SBAGLIATO!!!!  Cala").colours(plain::Red, plain::Black)
         .centred().font(arial(14.25)).hidden();
-    d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, kBlack).centred()
+    d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, plain::Black).centred()
         .font(arial(14.25)).hidden();
     d.textBox("Text1").rect(4320, 5280, 4455, 495).centred().font(arial(18));
     d.button("Command7").rect(4320, 6000, 4455, 495).caption("Premi qui per confermare").back(kGreen)
         .font(arial(9.75)).hidden().onClickDo([this] { confirm(); });
-    d.label("Label6").rect(11280, 6120, 855, 495).caption("Punti Totali").colours(kWhite, kBlack).font(arial(8.25));
+    d.label("Label6").rect(11280, 6120, 855, 495).caption("Punti Totali").colours(plain::White, plain::Black)
+        .font(arial(8.25));
     for (int i = 1; i <= kTurns; ++i)
       d.label("Label3", i).rect(960 + 720 * (i - 1), 6720, 495, 375).caption("0").border().centred()
           .font(arial(8.25)).back(forms::sys::ButtonFace);
     d.label("Label3", kTotalBox).rect(11280, 6720, 855, 375).caption("0").border().centred().font(arial(8.25));
     d.label("Label5").rect(480, 480, 11895, 735).caption("Fine gara. Per rigiocare torna al menu iniziale.")
-        .back(kRed).border().centred().font(arial(24)).hidden();
+        .back(plain::Red).border().centred().font(arial(24)).hidden();
     d.button("Command8").rect(960, 7560, 2655, 495).caption("Come si gioca").font(arial(8.25))
         .onClickDo([this] { common::openOver(*this, "Form81"); });
     d.button("Command9").rect(3960, 7560, 2655, 495).caption("Come inserire le parole").font(arial(8.25))
@@ -158,7 +157,7 @@ class Form80 final : public forms::Form {
     d.caption("Utility per inserire le parole").client(14475, 8010).back(forms::sys::MenuText);
     d.textBox("Text1", 0).rect(360, 240, 13815, 375)
         .text("Clicca sulle caselle e cambia la parola, quindi premi sul tasto \"SALVA\"")
-        .colours(kWhite, forms::sys::WindowText).noBorder().centred().font("MS Sans Serif", 13.5).tab(0);
+        .colours(plain::White, forms::sys::WindowText).noBorder().centred().font("MS Sans Serif", 13.5).tab(0);
     for (int k = 1; k <= kWords; ++k)
       d.textBox("Text1", k).rect(360 + 3480 * ((k - 1) % 4), 840 + 480 * ((k - 1) / 4), 3375, 375)
           .font("MS Sans Serif", 12).tab(k);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "shell/shell_pictures.h"
 
 namespace games::words {
 
@@ -16,26 +17,20 @@ namespace {
 
 using namespace ::pictures;
 
-constexpr Colour kWhite = rgb(255, 255, 255);
-constexpr Colour kBlack = rgb(0, 0, 0);
+namespace plain = forms::plain;
 constexpr Colour kInk = rgb(40, 40, 40);
 constexpr Colour kNavy = rgb(0, 0, 64);
 constexpr Colour kBlue = rgb(0, 0, 192);
-constexpr Colour kGreen = rgb(0, 128, 0);
 constexpr Colour kRed = rgb(200, 0, 0);
 constexpr Colour kYellow = rgb(255, 220, 0);
 
-constexpr const char* kChampionship = "Campionato GIROLANDIA 2020";
-
 // Body paragraphs from the top of a box, a little space between them.
 void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, const TextStyle& look, double gap) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, look, HAlign::Left, out.empty() ? 0 : gap));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
+  p.elements.emplace_back(textColumn(box, paragraphs, look, gap));
 }
 
 void line(Picture& p, Box box, const std::string& s, const TextStyle& look, HAlign align = HAlign::Centre) {
-  p.elements.emplace_back(block(box, {paragraph(s, look, align)}));
+  p.elements.emplace_back(textLine(box, s, look, align));
 }
 
 // The words over a scatter of coloured numbers.
@@ -53,16 +48,16 @@ Picture ziruvuTitle() {
                                            {"57", 150, 78, 22, rgb(120, 200, 255)}, {"0", 118, 140, 24, rgb(255, 130, 80)}}};
   for (const Number& n : numbers)
     line(p, {n.x, n.y, 48, n.size * 1.3}, n.text, style(Family::Heavy, n.size, n.colour, true), HAlign::Left);
-  p.elements.push_back(rect({6, 58, 189, 62}, solid(kBlack, 0.55), std::nullopt, 8));
-  line(p, {6, 60, 189, 30}, "ZIRUVU", style(Family::Heavy, 26, kWhite, true));
+  p.elements.push_back(rect({6, 58, 189, 62}, solid(plain::Black, 0.55), std::nullopt, 8));
+  line(p, {6, 60, 189, 30}, "ZIRUVU", style(Family::Heavy, 26, plain::White, true));
   line(p, {6, 88, 189, 30}, "DURIZ", style(Family::Heavy, 26, kYellow, true));
   return p;
 }
 
 Picture ziruvuRules() {
   // Down to its window's button, which lies below it.
-  Picture p = blank(pictures::kZiruvuRules, 1088, 584, kWhite);
-  p.elements.push_back(edge(1088, 584, kWhite, kBlue, 3));
+  Picture p = blank(pictures::kZiruvuRules, 1088, 584, plain::White);
+  p.elements.push_back(edge(1088, 584, plain::White, kBlue, 3));
   line(p, {20, 10, 1048, 40}, "Come si gioca a ZIRUVU DURIZ", style(Family::Heavy, 26, kBlue, true));
   const TextStyle body = style(Family::Sans, 15, kInk);
   text(p, {30, 60, 640, 520},
@@ -81,36 +76,36 @@ Picture ziruvuRules() {
 
   // The worked example, as the window shows it.
   const double x = 700, y = 70;
-  p.elements.push_back(rect({x, y, 360, 500}, solid(rgb(0, 0, 160)), Stroke{kBlack, 2}, 6));
+  p.elements.push_back(rect({x, y, 360, 500}, solid(rgb(0, 0, 160)), Stroke{plain::Black, 2}, 6));
   line(p, {x, y + 8, 360, 26}, "Esempio", style(Family::Heavy, 18, kYellow, true));
-  line(p, {x, y + 40, 360, 60}, "6 x 8 + 9 - 0", style(Family::Heavy, 36, kWhite, true));
+  line(p, {x, y + 40, 360, 60}, "6 x 8 + 9 - 0", style(Family::Heavy, 36, plain::White, true));
   line(p, {x + 10, y + 110, 340, 50}, "Il conto alla rovescia: 20, 19, 18, 17 e così via...",
-       style(Family::Sans, 15, kWhite));
+       style(Family::Sans, 15, plain::White));
   for (int i = 0; i < 8; ++i) {
     const int n = 53 + i;
     const Box b{x + 20 + 41 * i, y + 180, 36, 28};
-    p.elements.push_back(rect(b, solid(n == 57 ? kYellow : rgb(212, 208, 200)), Stroke{kBlack, 1}));
-    line(p, b, std::to_string(n), style(Family::Sans, 13, kBlack, true));
+    p.elements.push_back(rect(b, solid(n == 57 ? kYellow : rgb(212, 208, 200)), Stroke{plain::Black, 1}));
+    line(p, b, std::to_string(n), style(Family::Sans, 13, plain::Black, true));
   }
   line(p, {x + 10, y + 220, 340, 60}, "Si clicca su \"57\": i secondi rimasti vanno nella casellina della prima "
                                       "manche, che diventa verde.",
-       style(Family::Sans, 15, kWhite));
+       style(Family::Sans, 15, plain::White));
   for (int i = 0; i < 10; ++i) {
     const Box b{x + 20 + 33 * i, y + 300, 30, 24};
-    p.elements.push_back(rect(b, solid(i == 0 ? kGreen : rgb(0, 0, 64)), Stroke{kWhite, 1}));
-    line(p, b, i == 0 ? "17" : "0", style(Family::Sans, 12, kWhite, true));
+    p.elements.push_back(rect(b, solid(i == 0 ? plain::Green : rgb(0, 0, 64)), Stroke{plain::White, 1}));
+    line(p, b, i == 0 ? "17" : "0", style(Family::Sans, 12, plain::White, true));
   }
   line(p, {x + 10, y + 350, 340, 60}, "Cliccando di nuovo su \"VAI\" si passa alla manche successiva.",
-       style(Family::Sans, 15, kWhite));
+       style(Family::Sans, 15, plain::White));
   return p;
 }
 
 // Down to the button "Nascondi istruzioni", which lies below it.
 Picture photoSteps() {
-  Picture p = blank(pictures::kPhotoSteps, 934, 264, kWhite);
-  p.elements.push_back(edge(934, 264, kWhite, kBlack, 2));
+  Picture p = blank(pictures::kPhotoSteps, 934, 264, plain::White);
+  p.elements.push_back(edge(934, 264, plain::White, plain::Black, 2));
   line(p, {14, 8, 906, 28}, "Ecco di seguito i passi da seguire al termine della prova.",
-       style(Family::Sans, 18, kBlack, true), HAlign::Left);
+       style(Family::Sans, 18, plain::Black, true), HAlign::Left);
   text(p, {20, 44, 894, 210},
        {"1) Premere il tasto \"VAI\": nella casella del tempo compare la scritta \"fine\" e in basso a destra il "
         "codice di controllo;",
@@ -119,14 +114,14 @@ Picture photoSteps() {
         "4) Inviare la foto al gruppo WhatsApp della propria squadra;",
         std::string("5) Il capitano della squadra sceglierà il risultato migliore e lo invierà al numero WhatsApp "
                     "del ") +
-            kChampionship + "."},
+            shell::kChampionship + "."},
        style(Family::Sans, 15, kInk), 8);
   return p;
 }
 
 Picture paroleRules() {
-  Picture p = blank(pictures::kParoleRules, 921, 345, kWhite);
-  p.elements.push_back(edge(921, 345, kWhite, kBlack, 2));
+  Picture p = blank(pictures::kParoleRules, 921, 345, plain::White);
+  p.elements.push_back(edge(921, 345, plain::White, plain::Black, 2));
   line(p, {14, 6, 893, 30}, "Come si gioca a \u201cParole\u201d", style(Family::Heavy, 20, kBlue, true));
   text(p, {18, 40, 885, 270},
        {"Si comincia cliccando su \"10 punti\": sullo schermo compare per un istante una scritta, che bisogna "

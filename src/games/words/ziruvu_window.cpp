@@ -27,11 +27,8 @@ namespace {
 using namespace ziruvu;
 
 constexpr forms::Colour kBlue = 0x00C00000;
-constexpr forms::Colour kDarkBlue = 0x00400000;
-constexpr forms::Colour kGreen = 0x00008000;
+namespace plain = forms::plain;
 constexpr forms::Colour kBrightBlue = 0x00FF0000;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kYellow = 0x0000FFFF;
 constexpr forms::Colour kHighlightText = forms::sys::HighlightText;
 
 class Form68 final : public forms::Form {
@@ -49,11 +46,11 @@ class Form68 final : public forms::Form {
  protected:
   void design(forms::Design& d) override {
     d.caption("ZIRUVU DURIZ").client(15045, 9120).back(kBlue);
-    d.shape("Shape1").rect(120, 120, 11655, 8055).fill(kDarkBlue).borderColour(kDarkBlue);
+    d.shape("Shape1").rect(120, 120, 11655, 8055).fill(plain::DarkBlue).borderColour(plain::DarkBlue);
 
-    const auto onDark = [&](forms::ControlSpec& c) -> forms::ControlSpec& { return c.back(kDarkBlue); };
+    const auto onDark = [&](forms::ControlSpec& c) -> forms::ControlSpec& { return c.back(plain::DarkBlue); };
     const auto digit = [&](const char* name, double left) {
-      onDark(d.label(name)).rect(left, 120, 1695, 2175).caption("0").fore(kWhite).centred().font("Arial", 99.75);
+      onDark(d.label(name)).rect(left, 120, 1695, 2175).caption("0").fore(plain::White).centred().font("Arial", 99.75);
     };
     const auto op = [&](int index, double left, double top, const char* caption) {
       onDark(d.label("Label2", index)).rect(left, top, 1695, 1935).caption(caption).fore(kHighlightText).centred()
@@ -69,7 +66,7 @@ class Form68 final : public forms::Form {
 
     d.button("Command1").rect(480, 2280, 10935, 975).caption("VAI").font("Arial Black", 18).tab(0)
         .onClickDo([this] { go(); });
-    onDark(d.label("Label9")).rect(4680, 3360, 2535, 495).fore(kYellow).centred().font("Arial", 18, true);
+    onDark(d.label("Label9")).rect(4680, 3360, 2535, 495).fore(plain::Yellow).centred().font("Arial", 18, true);
 
     for (int n = 1; n <= kNumbers; ++n) {
       d.button("Command" + std::to_string(buttonOfNumber(n)))
@@ -78,20 +75,20 @@ class Form68 final : public forms::Form {
           .onClickDo([this, n] { checkAnswer(n); });
     }
 
-    onDark(d.label("Label8", 0)).rect(1920, 3480, 495, 375).caption("0").fore(kWhite).border().centred().hidden();
+    onDark(d.label("Label8", 0)).rect(1920, 3480, 495, 375).caption("0").fore(plain::White).border().centred().hidden();
     for (int i = 1; i <= kRounds; ++i)
       onDark(d.label("Label8", i)).rect(600 + 600 * ((i - 1) % 10), 6600 + 480 * ((i - 1) / 10), 495, 375)
-          .caption("0").fore(kWhite).border().centred().font("Arial", 9.75, true);
+          .caption("0").fore(plain::White).border().centred().font("Arial", 9.75, true);
 
     const auto heading = [&](int index, double left, double top, double width, double height, const char* caption) {
       onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText).centred()
           .font("Arial", 14.25, true);
     };
     heading(21, 7200, 6480, 1695, 375, "totale");
-    onDark(d.label("Label6", 11)).rect(7200, 6960, 1695, 975).caption("0").fore(kWhite).border().centred()
+    onDark(d.label("Label6", 11)).rect(7200, 6960, 1695, 975).caption("0").fore(plain::White).border().centred()
         .font("Arial", 36, true);
     heading(42, 9480, 6480, 1815, 375, "tempo");
-    d.label("Label7").rect(9480, 6960, 1815, 975).caption("20").colours(kWhite, kBrightBlue).border().centred()
+    d.label("Label7").rect(9480, 6960, 1815, 975).caption("20").colours(plain::White, kBrightBlue).border().centred()
         .font("Arial", 36, true);
     heading(0, 240, 8400, 3015, 495, "Nome squadra");
     d.textBox("Text1").rect(3240, 8280, 8535, 615).back(forms::sys::WindowBackground).centred()
@@ -111,9 +108,9 @@ class Form68 final : public forms::Form {
         .onClickDo([this] { common::openOver(*this, "Form67"); });
     side("Command93", 6600, "Nuova partita", kNumbers + 4).onClickDo([this] { common::restart(*this); });
 
-    d.label("Label6", 1).rect(11880, 7560, 3015, 495).caption("Codice di controllo").colours(kWhite, kBlue)
+    d.label("Label6", 1).rect(11880, 7560, 3015, 495).caption("Codice di controllo").colours(plain::White, kBlue)
         .centred().font("Arial", 14.25, true).hidden();
-    d.label("Label6", 2).rect(11880, 8040, 3015, 855).caption("0").colours(kYellow, kBlue).border().centred()
+    d.label("Label6", 2).rect(11880, 8040, 3015, 855).caption("0").colours(plain::Yellow, kBlue).border().centred()
         .font("Arial", 24, true).hidden();
     countdown_.addTimers(d);
   }
@@ -125,7 +122,7 @@ class Form68 final : public forms::Form {
 
  private:
   void record(std::int16_t points) {
-    Label8(RoundNumber).setBackColor(kGreen);
+    Label8(RoundNumber).setBackColor(plain::Green);
     Label8(RoundNumber).setCaption(forms::formatInt(points));
     showTotal<kRounds>(Label8, Label6(11));
   }

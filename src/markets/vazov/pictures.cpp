@@ -15,11 +15,8 @@ namespace {
 using namespace ::pictures;
 
 constexpr Colour kInk = 0x00202020;
-constexpr Colour kWhite = 0x00FFFFFF;
+namespace plain = forms::plain;
 constexpr Colour kGround = 0x00404000;
-constexpr Colour kYellow = 0x0000FFFF;
-constexpr Colour kBlue = 0x00FF0000;
-constexpr Colour kRed = 0x000000FF;
 constexpr Colour kGrey = 0x00E0E0E0;
 
 TextStyle body(double size, Colour colour = kInk) { return style(Family::Sans, size, colour); }
@@ -33,22 +30,19 @@ void heading(Picture& p, const std::string& text) {
 }
 
 void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
-  std::vector<Paragraph> out;
-  for (const std::string& s : paragraphs) out.push_back(paragraph(s, body(size), HAlign::Left, out.empty() ? 0 : 7));
-  p.elements.emplace_back(block(box, std::move(out), VAlign::Top));
+  p.elements.emplace_back(textColumn(box, paragraphs, body(size), 7));
 }
 
 void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& look) {
-  p.elements.emplace_back(rect(box, solid(fill), Stroke{kInk, 1}));
-  p.elements.emplace_back(block(box, {paragraph(s, look, HAlign::Centre)}));
+  addTextCell(p, box, s, fill, kInk, look);
 }
 
 // A filter row as the window draws it, on its dark ground.
 void filterRow(Picture& p, double x, double y, const std::vector<std::string>& v) {
   p.elements.emplace_back(rect({x, y, 900, 34}, solid(kGround)));
-  const TextStyle word = body(13, kYellow);
+  const TextStyle word = body(13, plain::Yellow);
   const TextStyle box = strong(12);
-  const TextStyle onColour = strong(12, kWhite);
+  const TextStyle onColour = strong(12, plain::White);
   struct Piece {
     double left, width;
     int kind;  // 0 word, 1 letter box, 2 toggle, 3 connector, 4 LONG weight, 5 SHORT weight
@@ -61,18 +55,18 @@ void filterRow(Picture& p, double x, double y, const std::vector<std::string>& v
     const Piece& k = pieces[i];
     const Box b{x + k.left, y + 5, k.width, 24};
     switch (k.kind) {
-      case 0: p.elements.emplace_back(block(b, {paragraph(v[i], i == 0 ? body(13, 0x000080FF) : word, HAlign::Centre)})); break;
-      case 1: cell(p, b, v[i], kWhite, box); break;
+      case 0: p.elements.emplace_back(textLine(b, v[i], i == 0 ? body(13, 0x000080FF) : word)); break;
+      case 1: cell(p, b, v[i], plain::White, box); break;
       case 2: cell(p, b, v[i], kGrey, body(12)); break;
       case 3: cell(p, b, v[i], kGround, onColour); break;
-      case 4: cell(p, b, v[i], kBlue, onColour); break;
-      default: cell(p, b, v[i], kRed, onColour); break;
+      case 4: cell(p, b, v[i], plain::Blue, onColour); break;
+      default: cell(p, b, v[i], plain::Red, onColour); break;
     }
   }
 }
 
 Picture firstPage() {
-  Picture p = blank(pictures::kRulesFirstPage, 1013, 510, kWhite);
+  Picture p = blank(pictures::kRulesFirstPage, 1013, 510, plain::White);
   heading(p, "VAZOV - ISTRUZIONI");
   text(p, {24, 56, 965, 200},
        {"VAZOV dà una previsione su una coppia di valute. LONG significa comprare la valuta di sinistra della "
@@ -99,7 +93,7 @@ Picture firstPage() {
 }
 
 Picture secondPage() {
-  Picture p = blank(pictures::kRulesSecondPage, 1016, 480, kWhite);
+  Picture p = blank(pictures::kRulesSecondPage, 1016, 480, plain::White);
   heading(p, "VAZOV - ISTRUZIONI, PARTE SECONDA");
   text(p, {24, 56, 968, 150},
        {"Il secondo confronto del filtro, dopo \"E\" oppure \"O\", si costruisce come il primo: due lettere e "

@@ -3,61 +3,32 @@
 
 #include "markets/vazov/vazov.h"
 
+#include <array>
+
 #include "common/instruction_window.h"
 #include "forms/run.h"
 #include "markets/vazov/pictures.h"
 
 namespace markets::vazov {
 
-namespace {
-
-common::InstructionWindowDesign firstPage() {
-  common::InstructionWindowDesign w;
-  w.name = "Form49";
-  w.caption = "Istruzioni vazov";
-  w.left = 120;
-  w.top = 405;
-  w.clientWidth = 15195;
-  w.clientHeight = 8205;
-  w.back = forms::sys::ButtonFace;
-  w.picture = pictures::kRulesFirstPage;
-  w.buttonLeft = 480;
-  w.buttonTop = 7800;
-  w.buttonWidth = 3255;
-  w.buttonHeight = 375;
-  w.extraButtons = {
-      {"Command3", "Tabella", 6000, 7800, 3255, 375, forms::font("MS Sans Serif", 13.5), 1,
-       [](forms::Form& self) { self.run().form("Form51").Show(); }},
-      {"Command2", "continua..", 11400, 7800, 3255, 375, forms::font("MS Sans Serif", 13.5), 2,
-       [](forms::Form& self) { self.run().form("Form50").Show(); }},
-  };
-  return w;
-}
-
-common::InstructionWindowDesign secondPage() {
-  common::InstructionWindowDesign w;
-  w.name = "Form50";
-  w.caption = "Istruzioni Vazov parte seconda";
-  w.left = 120;
-  w.top = 405;
-  w.clientWidth = 15240;
-  w.clientHeight = 7875;
-  w.back = forms::sys::ButtonText;
-  w.picture = pictures::kRulesSecondPage;
-  w.buttonCaption = "Torna";
-  w.buttonLeft = 0;
-  w.buttonTop = 7320;
-  w.buttonWidth = 3255;
-  w.buttonHeight = 495;
-  return w;
-}
-
-}  // namespace
-
 void registerWindows(forms::Registry& registry) {
   registerVazovWindow(registry);
-  common::registerInstructionWindow(registry, firstPage());
-  common::registerInstructionWindow(registry, secondPage());
+  using common::InstructionWindowDesign;
+  const std::array<InstructionWindowDesign, 2> windows = {{
+      {.name = "Form49", .caption = "Istruzioni vazov", .clientWidth = 15195, .clientHeight = 8205,
+       .back = forms::sys::ButtonFace, .left = 120, .top = 405, .picture = pictures::kRulesFirstPage,
+       .buttonLeft = 480, .buttonTop = 7800, .buttonWidth = 3255, .buttonHeight = 375,
+       .extraButtons = {{.name = "Command3", .caption = "Tabella", .left = 6000, .top = 7800, .width = 3255,
+                         .height = 375, .tabIndex = 1,
+                         .onClick = [](forms::Form& self) { self.run().form("Form51").Show(); }},
+                        {.name = "Command2", .caption = "continua..", .left = 11400, .top = 7800, .width = 3255,
+                         .height = 375, .tabIndex = 2,
+                         .onClick = [](forms::Form& self) { self.run().form("Form50").Show(); }}}},
+      {.name = "Form50", .caption = "Istruzioni Vazov parte seconda", .clientWidth = 15240, .clientHeight = 7875,
+       .back = forms::sys::ButtonText, .left = 120, .top = 405, .picture = pictures::kRulesSecondPage,
+       .buttonCaption = "Torna", .buttonTop = 7320, .buttonWidth = 3255},
+  }};
+  for (const InstructionWindowDesign& w : windows) common::registerInstructionWindow(registry, w);
 }
 
 }  // namespace markets::vazov

@@ -21,11 +21,7 @@ namespace markets::vazov {
 namespace {
 
 constexpr forms::Colour kGround = 0x00404000;
-constexpr forms::Colour kYellow = 0x0000FFFF;
-constexpr forms::Colour kOrange = 0x000080FF;
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kBlue = 0x00FF0000;
-constexpr forms::Colour kRed = 0x000000FF;
+namespace plain = forms::plain;
 
 constexpr std::array<const char*, kIndicators> kHeadings = {
     "Open",          "High",          "Low",       "Close",     "Media 4",   "Media H.L.",
@@ -124,22 +120,23 @@ class Form48 final : public forms::Form {
     still(42, 840, 120, 1335, 375, "Digita i valori del periodo", 0x0080C0FF, 8.25);
     for (int i = 0; i < 4; ++i) {
       const double top = 720 + 720 * i;
-      still(i, 120, top, 615, 255, kPriceNames[static_cast<std::size_t>(i)], kYellow, 8.25);
+      still(i, 120, top, 615, 255, kPriceNames[static_cast<std::size_t>(i)], plain::Yellow, 8.25);
       d.textBox("Text1", i + 1).rect(840, top - 120, 1335, 495).centred().font("MS Sans Serif", 13.5).tab(i);
     }
 
     for (int n = 1; n <= kIndicators; ++n) {
       const double left = kGridLefts[static_cast<std::size_t>((n - 1) % 6)];
       const double top = kGridTops[static_cast<std::size_t>((n - 1) / 6)];
-      still(headingLabel(n), left, top - 240, 1095, 255, kHeadings[static_cast<std::size_t>(n - 1)], kYellow, 8.25);
-      still(letterLabel(n), left - 480, top, 495, 375, "", kYellow, 13.5).caption(letterOf(n));
+      still(headingLabel(n), left, top - 240, 1095, 255, kHeadings[static_cast<std::size_t>(n - 1)], plain::Yellow,
+            8.25);
+      still(letterLabel(n), left - 480, top, 495, 375, "", plain::Yellow, 13.5).caption(letterOf(n));
       d.label("Label2", n - 1).rect(left, top, 1095, 375).caption("0").border().centred();
     }
 
-    still(37, 9240, 3480, 975, 255, "LONG", kYellow, 12);
-    still(38, 10200, 3480, 975, 255, "SHORT", kYellow, 12);
-    still(41, 12120, 3480, 975, 255, "LONG", kYellow, 12);
-    still(40, 13080, 3480, 975, 255, "SHORT", kYellow, 12);
+    still(37, 9240, 3480, 975, 255, "LONG", plain::Yellow, 12);
+    still(38, 10200, 3480, 975, 255, "SHORT", plain::Yellow, 12);
+    still(41, 12120, 3480, 975, 255, "LONG", plain::Yellow, 12);
+    still(40, 13080, 3480, 975, 255, "SHORT", plain::Yellow, 12);
 
     const auto letters = letterList();
     const auto weights = weightList();
@@ -148,7 +145,8 @@ class Form48 final : public forms::Form {
       const double top = rowTop(k);
       for (std::size_t w = 0; w < row.words.size(); ++w) {
         const std::string caption = w == 0 ? "FILTRO " + std::to_string(k) : kWords[w];
-        still(row.words[w], kWordGeometry[w][0], top, kWordGeometry[w][1], 375, "", w == 0 ? kOrange : kYellow, 13.5)
+        still(row.words[w], kWordGeometry[w][0], top, kWordGeometry[w][1], 375, "",
+              w == 0 ? plain::Orange : plain::Yellow, 13.5)
             .caption(caption);
       }
       for (std::size_t t = 0; t < row.toggles.size(); ++t) {
@@ -158,7 +156,7 @@ class Form48 final : public forms::Form {
         auto& spec = d.label(labelName(label)).rect(kToggleGeometry[t][0], top, kToggleGeometry[t][1], 375)
                          .caption(connector ? "E" : "maggiore").border().centred()
                          .onClickDo([this, label, entry, connector] { toggle(label, entry, connector); });
-        if (connector) spec.colours(kWhite, kGround);
+        if (connector) spec.colours(plain::White, kGround);
         else spec.font("MS Sans Serif", 12);
       }
       for (const ComboSlot& c : std::span(kCombos).subspan(static_cast<std::size_t>(8 * (k - 1)), 8)) {
@@ -168,14 +166,14 @@ class Form48 final : public forms::Form {
                          .onClickDo([this, &c] { take(c); })
                          .onChangeDo([this, &c] { take(c); })
                          .onLostFocusDo([this, &c] { putBack(c); });
-        if (!c.letter()) spec.colours(kWhite, c.place == 4 || c.place == 6 ? kBlue : kRed);
+        if (!c.letter()) spec.colours(plain::White, c.place == 4 || c.place == 6 ? plain::Blue : plain::Red);
       }
     }
 
-    d.label("Label20").rect(360, 3240, 2295, 495).caption("Devi inserire i 4 valori qui sopra").back(kRed)
+    d.label("Label20").rect(360, 3240, 2295, 495).caption("Devi inserire i 4 valori qui sopra").back(plain::Red)
         .centred().font("MS Sans Serif", 9.75).hidden();
     // Prices that are there but cannot be used say why in the same place.
-    d.label("Label21").rect(360, 3240, 2295, 495).back(kRed).centred().font("MS Sans Serif", 9.75).hidden();
+    d.label("Label21").rect(360, 3240, 2295, 495).back(plain::Red).centred().font("MS Sans Serif", 9.75).hidden();
 
     d.button("Command2").rect(120, 7560, 1575, 495).caption("Torna al menu iniziale").font("MS Sans Serif", 9.75)
         .tab(46).onClickDo([this] { common::replaceUnloadingFirst(*this, "Form61"); });
@@ -183,11 +181,11 @@ class Form48 final : public forms::Form {
         .onClickDo([this] { common::openOver(*this, "Form49"); });
     d.button("Command3").rect(4680, 7560, 4215, 495).caption("Calcolo e previsione").font("MS Sans Serif", 13.5)
         .tab(44).onClickDo([this] { calculate(); });
-    still(28, 9120, 7680, 855, 375, "Long", kWhite, 13.5);
-    d.label("Label3", 0).rect(10080, 7560, 975, 495).colours(kWhite, 0x00C00000).border().centred()
+    still(28, 9120, 7680, 855, 375, "Long", plain::White, 13.5);
+    d.label("Label3", 0).rect(10080, 7560, 975, 495).colours(plain::White, 0x00C00000).border().centred()
         .font("MS Sans Serif", 18);
-    still(29, 11400, 7680, 855, 375, "Short", kWhite, 13.5);
-    d.label("Label3", 1).rect(12360, 7560, 975, 495).colours(kWhite, kRed).border().centred()
+    still(29, 11400, 7680, 855, 375, "Short", plain::White, 13.5);
+    d.label("Label3", 1).rect(12360, 7560, 975, 495).colours(plain::White, plain::Red).border().centred()
         .font("MS Sans Serif", 18);
   }
 

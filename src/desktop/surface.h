@@ -3,6 +3,7 @@
 // then its graphical controls in stacking order. Clicks on it go through
 // the run's hit test.
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -27,6 +28,8 @@ class Surface final : public QWidget {
  private:
   bool current() const;
   QPoint clientPoint(const QMouseEvent* e) const;
+  // Hands a mouse event on to the editor a press here gave a box.
+  bool forward(QMouseEvent* e);
 
   FormView& view_;
   forms::Control* container_;
@@ -34,6 +37,7 @@ class Surface final : public QWidget {
   // The control a press landed on; a release on the same one is a click.
   const forms::Control* pressed_ = nullptr;
   bool pressing_ = false;
+  QPointer<QWidget> editor_;
   forms::Pointer pointer_ = forms::Pointer::Default;
 };
 

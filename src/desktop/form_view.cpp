@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -219,6 +221,7 @@ Surface::Surface(FormView& view, Control* container, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  setAcceptDrops(true);  // only to give a box its editor, as above
 }
 
 bool Surface::current() const { return view_.attached() && view_.generation() == generation_; }
@@ -266,29 +269,54 @@ bool Surface::forward(QMouseEvent* e) {
   return true;
 }
 
+QWidget* Surface::editorAt(QPoint at) {
+  Control* c = view_.hitAt(mapTo(&view_, at));
+  return c && c->usable() && view_.idle(*c) ? view_.widgetOf(*c) : nullptr;
+}
+
 void Surface::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || !current()) return;
-  pressed_ = view_.hitAt(clientPoint(e));
-  // A press on a box still painted here is its editor's, as if it had
-  // been there: it takes the focus, then the press places the cursor.
-  if (pressed_ && pressed_->usable() && view_.idle(*pressed_)) {
-    editor_ = view_.widgetOf(*pressed_);
-    if (editor_) {
-      editor_->setFocus(Qt::MouseFocusReason);
-      forward(e);
-      return;
-    }
+  if (!current()) return;
+  // A press of any button on a box still painted here is its editor's, as
+  // if it had been there: it takes the focus, then the press places the
+  // cursor; what follows of the press goes to the editor as well.
+  if (QWidget* editor = editorAt(e->position().toPoint())) {
+    editor_ = editor;
+    editor->setFocus(Qt::MouseFocusReason);
+    forward(e);
+    return;
   }
-  editor_ = nullptr;
+  if (e->button() != Qt::LeftButton) return;
+  pressed_ = view_.hitAt(clientPoint(e));
   pressing_ = true;
+}
+
+void Surface::contextMenuEvent(QContextMenuEvent* e) {
+  if (!editor_) {
+    e->ignore();
+    return;
+  }
+  QContextMenuEvent moved(e->reason(), editor_->mapFrom(this, e->pos()), e->globalPos(), e->modifiers());
+  QCoreApplication::sendEvent(editor_, &moved);
+}
+
+// Text dragged over a box still painted here finds its editor there from
+// the next move on.
+void Surface::dragEnterEvent(QDragEnterEvent* e) {
+  if (current()) (void)editorAt(e->position().toPoint());
+  e->ignore();
+}
+
+void Surface::dragMoveEvent(QDragMoveEvent* e) {
+  if (current()) (void)editorAt(e->position().toPoint());
+  e->ignore();
 }
 
 // Every press counts: a quick second click is a second Click.
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && forward(e)) {
-    editor_ = nullptr;
+  if (forward(e)) {
+    if (e->buttons() == Qt::NoButton) editor_ = nullptr;
     return;
   }
   if (e->button() != Qt::LeftButton || !pressing_) return;
@@ -300,7 +328,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
-  if (!current() || ((e->buttons() & Qt::LeftButton) && forward(e))) return;
+  if (!current() || (e->buttons() != Qt::NoButton && forward(e))) return;
   const Control* c = view_.hitAt(clientPoint(e));
   const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
   if (pointer == pointer_) return;

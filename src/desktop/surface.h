@@ -24,12 +24,17 @@ class Surface final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
 
  private:
   bool current() const;
   QPoint clientPoint(const QMouseEvent* e) const;
   // Hands a mouse event on to the editor a press here gave a box.
   bool forward(QMouseEvent* e);
+  // The editor of a usable box still painted here under the point, made now.
+  QWidget* editorAt(QPoint at);
 
   FormView& view_;
   forms::Control* container_;

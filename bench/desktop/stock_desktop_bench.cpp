@@ -1,6 +1,7 @@
 // The stock grid in the desktop host: opened with a full file to its first
-// painted frame (1050 cells and 60 boxes mirrored), and "Aggiorna" with its
-// save and the repaint of the recoloured grid.
+// painted frame (1050 cells and 60 boxes mirrored), a cell's first focus
+// (its editor made then), and "Aggiorna" with its save and the repaint of
+// the recoloured grid.
 #include <benchmark/benchmark.h>
 
 #include "../stock_files.h"
@@ -27,6 +28,33 @@ void GridFirstFrameOnTheDesktop(benchmark::State& state) {
   }
 }
 BENCHMARK(GridFirstFrameOnTheDesktop)->Unit(benchmark::kMillisecond);
+
+void CellFirstFocusOnTheDesktop(benchmark::State& state) {
+  bench::StockDrive drive;
+  bench::Desktop d(bench::program(), drive.root);
+  d.host->start();
+  common::modulo1(*d.run).PortfolioMode = 2;
+  d.host->open("Form39");
+  int cell = 1;
+  for (auto _ : state) {
+    if (cell > 1050) {
+      // Every cell has its editor: the grid again as it opens.
+      state.PauseTiming();
+      d.host->click(d.run->form("Form39").control("Command6"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      d.host->open("Form39");
+      cell = 1;
+      state.ResumeTiming();
+    }
+    forms::Form& grid = d.run->form("Form39");
+    forms::Control& box = grid.control("Text2", cell++);
+    d.run->focus(box);
+    d.host->sync();
+    d.host->front()->surface()->repaint();
+    if (d.host->front()->idle(box)) state.SkipWithError("the cell got no editor");
+  }
+}
+BENCHMARK(CellFirstFocusOnTheDesktop)->Unit(benchmark::kMicrosecond);
 
 void AggiornaOnTheDesktop(benchmark::State& state) {
   bench::StockDrive drive;

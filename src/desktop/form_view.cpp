@@ -1,17 +1,22 @@
 #include "desktop/form_view.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <filesystem>
 #include <future>
@@ -148,6 +153,58 @@ class TextBoxEdit final : public QLineEdit {
   QColor ground_ = Qt::white;
 };
 
+// A one-line box starts painted by its surface, as its editor would paint
+// it unfocused, and gets its editor when it is first wanted (the focus, a
+// press, a caller asking for its widget): a window of a thousand boxes opens
+// without a thousand editors to build, show, paint and tear down.
+bool paintedUntilWanted(const Control& c) { return c.kind() == Kind::TextBox && !c.multiLine(); }
+
+// What TextBoxEdit shows when it has no focus: its ground and edge, and the
+// text with the cursor at its end, placed by the line edit's own rules.
+void paintIdleBox(QPainter& p, const Control& c, const QRect& r) {
+  p.fillRect(r, qColour(c.backColor()));
+  const bool bordered = c.borderStyle() != 0;
+  if (bordered) paintSunkenEdge(p, r);
+  if (c.text().empty()) return;
+  QString text = QString::fromStdString(c.text());
+  // The editor shows control characters as blanks.
+  for (QChar& ch : text)
+    if ((ch.unicode() < 0x20 && ch.unicode() != 0x09) || ch == QChar::LineSeparator ||
+        ch == QChar::ParagraphSeparator || ch == QChar::ObjectReplacementCharacter)
+      ch = QLatin1Char(' ');
+  const QFont font = qtFont(c.font());
+  const QFontMetrics fm(font);
+  const int edge = bordered ? 2 : 0;
+  const QRect inner = r.adjusted(edge, edge, -edge, -edge);
+  QTextLayout layout(text, font);
+  QTextOption option = layout.textOption();
+  option.setTextDirection(Qt::LeftToRight);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const int height = std::max(fm.boundingRect(text).height(), fm.height());
+  constexpr int kHorizontalMargin = 2;  // the line edit's own
+  const QRect lineRect(inner.x() + kHorizontalMargin, inner.y() + (inner.height() - height + 1) / 2,
+                       inner.width() - 2 * kHorizontalMargin, height);
+  const int used = qRound(line.naturalTextWidth()) + 1;
+  int scroll = 0;
+  if (used <= lineRect.width()) {
+    if (c.alignment() == forms::Align::Right) scroll = used - lineRect.width() + 1;
+    else if (c.alignment() == forms::Align::Center) scroll = (used - lineRect.width()) / 2;
+  } else {
+    const int cursorX = qRound(line.cursorToX(static_cast<int>(text.size())));
+    if (cursorX >= lineRect.width()) scroll = cursorX - lineRect.width() + 1;
+  }
+  const QPoint at = lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - fm.ascent());
+  p.save();
+  p.setClipRect(inner, Qt::IntersectClip);
+  p.setPen(qColour(c.foreColor()));
+  layout.draw(&p, at);
+  p.restore();
+}
+
 void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
   QPalette pal = w->palette();
   pal.setColor(ground, qColour(c.backColor()));
@@ -164,6 +221,7 @@ Surface::Surface(FormView& view, Control* container, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  setAcceptDrops(true);  // only to give a box its editor, as above
 }
 
 bool Surface::current() const { return view_.attached() && view_.generation() == generation_; }
@@ -195,18 +253,72 @@ void Surface::paintEvent(QPaintEvent* e) {
     if (!r.intersects(dirty)) continue;
     paintGraphical(p, *c, r, dpr, c->kind() == Kind::Image ? view_.pictureFileOf(*c) : nullptr);
   }
+  // Boxes without their editor yet stand above every graphical control.
+  for (const Control* c : *children) {
+    if (!c->visible() || !view_.idle(*c)) continue;
+    const QRect r = surfaceRect(*c);
+    if (r.intersects(dirty)) paintIdleBox(p, *c, r);
+  }
+}
+
+bool Surface::forward(QMouseEvent* e) {
+  if (!editor_) return false;
+  QMouseEvent moved(e->type(), editor_->mapFrom(this, e->position()), e->scenePosition(), e->globalPosition(),
+                    e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(editor_, &moved);
+  return true;
+}
+
+QWidget* Surface::editorAt(QPoint at) {
+  Control* c = view_.hitAt(mapTo(&view_, at));
+  return c && c->usable() && view_.idle(*c) ? view_.widgetOf(*c) : nullptr;
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || !current()) return;
+  if (!current()) return;
+  // A press of any button on a box still painted here is its editor's, as
+  // if it had been there: it takes the focus, then the press places the
+  // cursor; what follows of the press goes to the editor as well.
+  if (QWidget* editor = editorAt(e->position().toPoint())) {
+    editor_ = editor;
+    editor->setFocus(Qt::MouseFocusReason);
+    forward(e);
+    return;
+  }
+  if (e->button() != Qt::LeftButton) return;
   pressed_ = view_.hitAt(clientPoint(e));
   pressing_ = true;
+}
+
+void Surface::contextMenuEvent(QContextMenuEvent* e) {
+  if (!editor_) {
+    e->ignore();
+    return;
+  }
+  QContextMenuEvent moved(e->reason(), editor_->mapFrom(this, e->pos()), e->globalPos(), e->modifiers());
+  QCoreApplication::sendEvent(editor_, &moved);
+}
+
+// Text dragged over a box still painted here finds its editor there from
+// the next move on.
+void Surface::dragEnterEvent(QDragEnterEvent* e) {
+  if (current()) (void)editorAt(e->position().toPoint());
+  e->ignore();
+}
+
+void Surface::dragMoveEvent(QDragMoveEvent* e) {
+  if (current()) (void)editorAt(e->position().toPoint());
+  e->ignore();
 }
 
 // Every press counts: a quick second click is a second Click.
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
+  if (forward(e)) {
+    if (e->buttons() == Qt::NoButton) editor_ = nullptr;
+    return;
+  }
   if (e->button() != Qt::LeftButton || !pressing_) return;
   pressing_ = false;
   if (!current()) return;
@@ -216,7 +328,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
-  if (!current()) return;
+  if (!current() || (e->buttons() != Qt::NoButton && forward(e))) return;
   const Control* c = view_.hitAt(clientPoint(e));
   const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
   if (pointer == pointer_) return;
@@ -243,6 +355,7 @@ void FormView::detach() {
   widgets_.clear();
   controls_.clear();
   painted_.clear();
+  idle_.clear();
   files_.clear();
   toRead_.clear();
   toRender_.clear();
@@ -259,6 +372,7 @@ void FormView::rebuild() {
   widgets_.clear();
   controls_.clear();
   painted_.clear();
+  idle_.clear();
   files_.clear();
   toRead_.clear();
   toRender_.clear();
@@ -267,6 +381,9 @@ void FormView::rebuild() {
   root_ = new Surface(*this, nullptr, this);
   root_->setGeometry(0, 0, width(), height());
   for (const auto& c : form_->controls()) createControl(*c);
+  uncoverAll(form_->topLevel());
+  for (const auto& c : form_->controls())
+    if (forms::isContainer(c->kind())) uncoverAll(c->children());
   readPictureFiles();
   // The widgets now hold the controls as they are.
   for (const auto& c : form_->controls()) c->takeDirty();
@@ -313,9 +430,55 @@ QWidget* FormView::surfaceOf(const Control& c) const {
   return root_;
 }
 
-QWidget* FormView::widgetOf(const Control& c) const {
+QWidget* FormView::widgetOf(const Control& c) {
   const auto it = widgets_.find(&c);
-  return it == widgets_.end() ? nullptr : it->second;
+  if (it != widgets_.end()) return it->second;
+  const auto waiting = idle_.find(&c);
+  if (waiting == idle_.end() || !attached_) return nullptr;
+  Control& box = *waiting->second;
+  idle_.erase(waiting);
+  QWidget* w = createWidget(box);
+  // Stacked where the window's order puts it, under the widgets after it.
+  bool after = false;
+  for (const Control* o : siblingsOf(box)) {
+    if (o == &box) after = true;
+    else if (const auto later = widgets_.find(o); after && later != widgets_.end()) {
+      w->stackUnder(later->second);
+      break;
+    }
+  }
+  uncover(box, w);
+  return w;
+}
+
+bool FormView::idle(const Control& c) const { return idle_.contains(&c); }
+
+const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {
+  return c.container() ? c.container()->children() : form_->topLevel();
+}
+
+// Boxes still painted by the surface lie under every widget, but a box
+// later in the window's order stands above the controls before it: those
+// widgets leave the part it covers to the surface.
+void FormView::uncover(const Control& c, QWidget* w) {
+  QRegion shown(w->rect());
+  const QRect own = surfaceRect(c);
+  bool after = false;
+  for (const Control* o : siblingsOf(c)) {
+    if (o == &c) after = true;
+    else if (after && o->visible() && idle(*o)) {
+      const QRect r = surfaceRect(*o);
+      if (r.intersects(own)) shown -= QRegion(r.translated(-own.topLeft()));
+    }
+  }
+  if (shown == QRegion(w->rect())) w->clearMask();
+  else w->setMask(shown);
+}
+
+void FormView::uncoverAll(const std::vector<Control*>& siblings) {
+  if (std::none_of(siblings.begin(), siblings.end(), [this](const Control* o) { return idle(*o); })) return;
+  for (const Control* o : siblings)
+    if (const auto it = widgets_.find(o); it != widgets_.end()) uncover(*o, it->second);
 }
 
 Control* FormView::controlOf(const QObject* o) const {
@@ -394,14 +557,23 @@ void FormView::renderPictures() {
 
 void FormView::createControl(Control& c) {
   if (c.kind() == Kind::Timer) return;
-  QWidget* parent = surfaceOf(c);
   if (forms::isGraphical(c.kind())) {
     painted_[&c] = surfaceRect(c);
     readPictureFile(c);
     warm(c);
     return;
   }
-  QWidget* w = makeWidget(c, parent);
+  if (paintedUntilWanted(c)) {
+    idle_[&c] = &c;
+    painted_[&c] = surfaceRect(c);
+    return;
+  }
+  createWidget(c);
+}
+
+QWidget* FormView::createWidget(Control& c) {
+  QWidget* w = makeWidget(c, surfaceOf(c));
+  painted_.erase(&c);
   widgets_[&c] = w;
   controls_[w] = &c;
   w->installEventFilter(this);
@@ -415,6 +587,7 @@ void FormView::createControl(Control& c) {
   }
   applyWidget(c, w, kAll);
   warm(c);
+  return w;
 }
 
 QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
@@ -557,18 +730,24 @@ void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
 
 void FormView::applyControl(Control& c, std::uint32_t bits) {
   if (c.kind() == Kind::Timer) return;
-  if (forms::isGraphical(c.kind())) {
+  if (forms::isGraphical(c.kind()) || idle(c)) {
     if (bits == forms::bit(Prop::Focus)) return;
     QWidget* surface = surfaceOf(c);
     const QRect now = surfaceRect(c);
     auto& before = painted_[&c];
     surface->update(before.united(now));
     before = now;
+    if (idle(c)) {
+      if (has(bits, Prop::Geometry) || has(bits, Prop::Visible)) uncoverAll(siblingsOf(c));
+      return;
+    }
     if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
     if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) warm(c);
     return;
   }
-  if (QWidget* w = widgetOf(c)) applyWidget(c, w, bits);
+  if (const auto it = widgets_.find(&c); it != widgets_.end()) applyWidget(c, it->second, bits);
+  else return;
+  if (has(bits, Prop::Geometry) || has(bits, Prop::Visible)) uncoverAll(siblingsOf(c));
 }
 
 void FormView::syncFocus() {

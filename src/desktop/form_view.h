@@ -43,7 +43,11 @@ class FormView final : public QWidget {
   // Puts the keyboard focus where the run has it.
   void syncFocus();
 
-  QWidget* widgetOf(const forms::Control& c) const;
+  // The control's widget; a one-line box still painted by its surface gets
+  // its editor now.
+  QWidget* widgetOf(const forms::Control& c);
+  // A one-line box painted by its surface, without an editor yet.
+  bool idle(const forms::Control& c) const;
   // The picture file an image or picture box shows, as decoded when it was
   // loaded; null when its Picture is no drive path or did not decode.
   const QImage* pictureFileOf(const forms::Control& c) const;
@@ -65,6 +69,10 @@ class FormView final : public QWidget {
 
  private:
   void createControl(forms::Control& c);
+  QWidget* createWidget(forms::Control& c);
+  const std::vector<forms::Control*>& siblingsOf(const forms::Control& c) const;
+  void uncover(const forms::Control& c, QWidget* w);
+  void uncoverAll(const std::vector<forms::Control*>& siblings);
   QWidget* makeWidget(forms::Control& c, QWidget* parent);
   void applyWindow(bool force);
   void applyControl(forms::Control& c, std::uint32_t bits);
@@ -85,7 +93,8 @@ class FormView final : public QWidget {
   Surface* root_ = nullptr;
   std::unordered_map<const forms::Control*, QWidget*> widgets_;
   std::unordered_map<const QObject*, forms::Control*> controls_;
-  std::unordered_map<const forms::Control*, QRect> painted_;  // graphical controls' last boxes
+  std::unordered_map<const forms::Control*, QRect> painted_;  // painted controls' last boxes
+  std::unordered_map<const forms::Control*, forms::Control*> idle_;  // boxes without their editor yet
   std::unordered_map<const forms::Control*, QImage> files_;   // decoded picture files
   std::vector<const forms::Control*> toRead_;                 // picture files loaded since the last mirror
   std::vector<std::pair<std::string, QSize>> toRender_;       // catalogue pictures to render before painting

@@ -3,6 +3,7 @@
 // then its graphical controls in stacking order. Clicks on it go through
 // the run's hit test.
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -23,10 +24,17 @@ class Surface final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
 
  private:
   bool current() const;
   QPoint clientPoint(const QMouseEvent* e) const;
+  // Hands a mouse event on to the editor a press here gave a box.
+  bool forward(QMouseEvent* e);
+  // The editor of a usable box still painted here under the point, made now.
+  QWidget* editorAt(QPoint at);
 
   FormView& view_;
   forms::Control* container_;
@@ -34,6 +42,7 @@ class Surface final : public QWidget {
   // The control a press landed on; a release on the same one is a click.
   const forms::Control* pressed_ = nullptr;
   bool pressing_ = false;
+  QPointer<QWidget> editor_;
   forms::Pointer pointer_ = forms::Pointer::Default;
 };
 

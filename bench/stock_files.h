@@ -1,7 +1,7 @@
 #pragma once
 // A drive C for the stock benchmarks: a full portfolio file of each data set
-// the benchmarks open and a full FTSE diary, in a temporary folder removed at
-// the end.
+// the benchmarks open (borsa.dat, and mib30.dat for a window opened with no
+// mode set) and a full FTSE diary, in a temporary folder removed at the end.
 
 #include <unistd.h>
 
@@ -18,9 +18,12 @@ struct StockDrive {
   StockDrive() {
     namespace fs = std::filesystem;
     fs::create_directories(root / "Quendri");
-    std::ofstream borsa(root / "Quendri" / "borsa.dat", std::ios::binary);
-    for (int c = 1; c <= 1050; ++c) borsa << ' ' << (c * 7) % 10 << " \r\n";
-    for (int s = 1; s <= 30; ++s) borsa << "Titolo " << s << "\r\n";
+    fs::create_directories(root / "vantalia" / "mib30");
+    for (const fs::path& file : {root / "Quendri" / "borsa.dat", root / "vantalia" / "mib30" / "mib30.dat"}) {
+      std::ofstream portfolio(file, std::ios::binary);
+      for (int c = 1; c <= 1050; ++c) portfolio << ' ' << (c * 7) % 10 << " \r\n";
+      for (int s = 1; s <= 30; ++s) portfolio << "Titolo " << s << "\r\n";
+    }
     std::ofstream ftse(root / "Quendri" / "Ftse.dat", std::ios::binary);
     for (int d = 1; d <= 5000; ++d)
       for (int f = 1; f <= 14; ++f) {

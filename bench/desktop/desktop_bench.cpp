@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "../stock_files.h"
 #include "desktop/form_view.h"
 #include "desktop/picture_painter.h"
 #include "desktop/surface.h"
@@ -37,10 +38,12 @@ BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // Start-up with a heavy window opened over the page, as --open does: built,
 // shown and painted with the windows behind it, pictures rendered afresh.
+// The stock windows read full files.
 void StartUpWithAWindowOpened(benchmark::State& state, const char* window) {
+  const bench::StockDrive drive;
   for (auto _ : state) {
     desktop::clearPictureCache();
-    Desktop d(program());
+    Desktop d(program(), drive.root);
     d.host->start();
     d.host->open(window);
     QCoreApplication::processEvents();
@@ -54,6 +57,9 @@ void StartUpWithAWindowOpened(benchmark::State& state, const char* window) {
   }
 }
 BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form24, "Form24")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form39, "Form39")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form41, "Form41")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form48, "Form48")->Unit(benchmark::kMillisecond);
 
 // The main menu, hidden by a picture button, shown again and painted.
 void ShowMainMenuFromHidden(benchmark::State& state) {

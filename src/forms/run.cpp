@@ -45,6 +45,7 @@ std::vector<Form*> Run::instances() const {
 void Run::turn(const std::function<void()>& fn) {
   if (ended_) return;
   started_ = true;
+  if (turnDepth_ == 0) reseedsSinceReading_ = 0;
   struct Depth {
     Run& r;
     explicit Depth(Run& run) : r(run) { ++r.turnDepth_; }
@@ -55,6 +56,13 @@ void Run::turn(const std::function<void()>& fn) {
     fn();
   }
   if (turnDepth_ == 0) afterTurn();
+}
+
+void Run::reseedFromClock() {
+  constexpr unsigned kReseedsPerReading = 64;
+  if (!inTurn() || reseedsSinceReading_ == 0) clockReading_ = clock_->seedValue();
+  reseedsSinceReading_ = (reseedsSinceReading_ + 1) % kReseedsPerReading;
+  random_.reseed(clockReading_);
 }
 
 void Run::afterTurn() {

@@ -86,7 +86,12 @@ class Run {
 
   // Services.
   Random& random() { return random_; }
-  void reseedFromClock() { random_.reseed(clock_->seedValue()); }
+  // Mixes the clock into the generator. A reading of the real clock costs
+  // more than a draw, and a handler may reseed before each of millions of
+  // draws: within a turn the clock is read at the first reseed and at every
+  // 64th after it, and the reseeds between mix the last reading in again, as
+  // from a clock that has not moved on.
+  void reseedFromClock();
   void beep();
   unsigned beepCount() const { return beeps_; }
   void openWebPage(WebPage page);
@@ -139,6 +144,8 @@ class Run {
   std::vector<WebRequest> webRequests_;
   std::function<void()> repainter_;
   std::uint64_t timerSeq_ = 0;
+  std::uint64_t clockReading_ = 0;
+  unsigned reseedsSinceReading_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;
   bool started_ = false;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "forms/random.h"
+#include "forms/registry.h"
+#include "forms/run.h"
+#include "test_windows.h"
 
 TEST(Random, ValuesLieInTheUnitIntervalAndWholeNumbersInRange) {
   forms::Random r(7);
@@ -55,4 +59,46 @@ TEST(Random, ForcedValuesComeFirstWhateverTheReseeding) {
   EXPECT_FLOAT_EQ(r.next(), 0.61f);
   EXPECT_EQ(r.wholeNumber(48), 1);
   EXPECT_EQ(r.forcedLeft(), 0u);
+}
+
+namespace {
+
+// A real clock that counts how often it is read for a seed, and moves on at
+// every reading.
+struct CountingClock final : forms::Clock {
+  mutable int readings = 0;
+  std::int64_t nowMs() const override { return 0; }
+  std::uint64_t seedValue() const override { return static_cast<std::uint64_t>(++readings); }
+};
+
+}  // namespace
+
+TEST(Random, AHandlerReseedingBeforeEveryDrawReadsTheClockOncePer64Reseeds) {
+  forms::Registry registry;
+  registry.add("Form1", [](forms::Run& r) {
+    return std::make_unique<testing_windows::LambdaForm>(r, "Form1", nullptr, nullptr);
+  });
+  CountingClock clock;
+  forms::RunServices services;
+  services.clock = &clock;
+  forms::Run run(registry, std::move(services));
+  run.start();  // a window on the screen keeps the run going
+  clock.readings = 0;
+  std::set<float> draws;
+  run.turn([&] {
+    for (int i = 0; i < 6400; ++i) {
+      run.reseedFromClock();
+      draws.insert(run.random().next());
+    }
+  });
+  EXPECT_EQ(clock.readings, 100);
+  // Reseeds between readings mix the same reading in, and still move on.
+  EXPECT_GT(draws.size(), 6300u);
+
+  // Every turn, and every reseed outside one, starts from a fresh reading.
+  run.turn([&] { run.reseedFromClock(); });
+  EXPECT_EQ(clock.readings, 101);
+  run.reseedFromClock();
+  run.reseedFromClock();
+  EXPECT_EQ(clock.readings, 103);
 }

@@ -16,12 +16,17 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QGlyphRun>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "desktop/colours.h"
@@ -153,55 +158,105 @@ class TextBoxEdit final : public QLineEdit {
   QColor ground_ = Qt::white;
 };
 
-// A one-line box starts painted by its surface, as its editor would paint
-// it unfocused, and gets its editor when it is first wanted (the focus, a
-// press, a caller asking for its widget): a window of a thousand boxes opens
-// without a thousand editors to build, show, paint and tear down.
-bool paintedUntilWanted(const Control& c) { return c.kind() == Kind::TextBox && !c.multiLine(); }
+// A one-line box or a combo box starts painted by its surface, as its
+// widget would paint it unfocused, and gets its widget when it is first
+// wanted (the focus, a press, the wheel, a combo under the mouse, a caller
+// asking for its widget): a window of a thousand boxes or forty combos opens
+// without them all to build, show, paint and tear down.
+bool paintedUntilWanted(const Control& c) {
+  return (c.kind() == Kind::TextBox && !c.multiLine()) || c.kind() == Kind::ComboBox;
+}
 
-// What TextBoxEdit shows when it has no focus: its ground and edge, and the
-// text with the cursor at its end, placed by the line edit's own rules.
-void paintIdleBox(QPainter& p, const Control& c, const QRect& r) {
-  p.fillRect(r, qColour(c.backColor()));
-  const bool bordered = c.borderStyle() != 0;
-  if (bordered) paintSunkenEdge(p, r);
-  if (c.text().empty()) return;
-  QString text = QString::fromStdString(c.text());
+// The line of text a painted box shows, laid out as its editor lays it
+// out. A grid of a thousand boxes holds a few dozen different texts, and the
+// layout is most of a box's paint: each is laid out once for the run.
+struct BoxLine {
+  QFont font;
+  QTextLayout layout;
+  QList<QGlyphRun> glyphs;
+  int ascent = 0;        // the font's
+  int height = 0;        // of the line box
+  int used = 0;          // the text's width and the cursor's pixel
+  int cursorEnd = 0;     // where the cursor stands after the last character
+};
+
+struct BoxLineKey {
+  forms::Font font;
+  std::string text;
+  bool operator==(const BoxLineKey&) const = default;
+};
+
+struct BoxLineHash {
+  std::size_t operator()(const BoxLineKey& k) const noexcept {
+    std::size_t h = std::hash<std::string>{}(k.text);
+    const auto mixIn = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mixIn(std::hash<std::string>{}(k.font.name));
+    mixIn(std::hash<double>{}(k.font.size));
+    mixIn(static_cast<std::size_t>(k.font.weight) * 4 + (k.font.italic ? 2 : 0) + (k.font.underline ? 1 : 0));
+    return h;
+  }
+};
+
+using BoxLines = std::unordered_map<BoxLineKey, std::unique_ptr<BoxLine>, BoxLineHash>;
+
+const BoxLine& boxLine(BoxLines& lines, const forms::Font& f, const std::string& runText) {
+  BoxLineKey key{f, runText};
+  if (const auto it = lines.find(key); it != lines.end()) return *it->second;
+  // Texts that come and go (a box typed into, a counter) are laid out
+  // again rather than kept for ever.
+  constexpr std::size_t kKept = 4096;
+  if (lines.size() >= kKept) lines.clear();
+  QString text = QString::fromStdString(runText);
   // The editor shows control characters as blanks.
   for (QChar& ch : text)
     if ((ch.unicode() < 0x20 && ch.unicode() != 0x09) || ch == QChar::LineSeparator ||
         ch == QChar::ParagraphSeparator || ch == QChar::ObjectReplacementCharacter)
       ch = QLatin1Char(' ');
-  const QFont font = qtFont(c.font());
-  const QFontMetrics fm(font);
-  const int edge = bordered ? 2 : 0;
-  const QRect inner = r.adjusted(edge, edge, -edge, -edge);
-  QTextLayout layout(text, font);
-  QTextOption option = layout.textOption();
+  auto line = std::make_unique<BoxLine>();
+  line->font = qtFont(f);
+  const QFontMetrics fm(line->font);
+  line->layout.setText(text);
+  line->layout.setFont(line->font);
+  QTextOption option = line->layout.textOption();
   option.setTextDirection(Qt::LeftToRight);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  const int height = std::max(fm.boundingRect(text).height(), fm.height());
+  line->layout.setTextOption(option);
+  line->layout.beginLayout();
+  QTextLine l = line->layout.createLine();
+  line->layout.endLayout();
+  line->ascent = qRound(l.ascent()) - fm.ascent();
+  line->height = std::max(fm.boundingRect(text).height(), fm.height());
+  line->used = qRound(l.naturalTextWidth()) + 1;
+  line->cursorEnd = qRound(l.cursorToX(static_cast<int>(text.size())));
+  line->glyphs = line->layout.glyphRuns();
+  return *lines.emplace(std::move(key), std::move(line)).first->second;
+}
+
+// What TextBoxEdit shows when it has no focus: its ground and edge, and the
+// text with the cursor at its end, placed by the line edit's own rules.
+void paintIdleBox(QPainter& p, const Control& c, const QRect& r, BoxLines& lines) {
+  p.fillRect(r, qColour(c.backColor()));
+  const bool bordered = c.borderStyle() != 0;
+  if (bordered) paintSunkenEdge(p, r);
+  if (c.text().empty()) return;
+  const BoxLine& line = boxLine(lines, c.font(), c.text());
+  const int edge = bordered ? 2 : 0;
+  const QRect inner = r.adjusted(edge, edge, -edge, -edge);
   constexpr int kHorizontalMargin = 2;  // the line edit's own
-  const QRect lineRect(inner.x() + kHorizontalMargin, inner.y() + (inner.height() - height + 1) / 2,
-                       inner.width() - 2 * kHorizontalMargin, height);
-  const int used = qRound(line.naturalTextWidth()) + 1;
+  const QRect lineRect(inner.x() + kHorizontalMargin, inner.y() + (inner.height() - line.height + 1) / 2,
+                       inner.width() - 2 * kHorizontalMargin, line.height);
   int scroll = 0;
-  if (used <= lineRect.width()) {
-    if (c.alignment() == forms::Align::Right) scroll = used - lineRect.width() + 1;
-    else if (c.alignment() == forms::Align::Center) scroll = (used - lineRect.width()) / 2;
-  } else {
-    const int cursorX = qRound(line.cursorToX(static_cast<int>(text.size())));
-    if (cursorX >= lineRect.width()) scroll = cursorX - lineRect.width() + 1;
+  if (line.used <= lineRect.width()) {
+    if (c.alignment() == forms::Align::Right) scroll = line.used - lineRect.width() + 1;
+    else if (c.alignment() == forms::Align::Center) scroll = (line.used - lineRect.width()) / 2;
+  } else if (line.cursorEnd >= lineRect.width()) {
+    scroll = line.cursorEnd - lineRect.width() + 1;
   }
-  const QPoint at = lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - fm.ascent());
+  const QPoint at = lineRect.topLeft() - QPoint(scroll, line.ascent);
   p.save();
   p.setClipRect(inner, Qt::IntersectClip);
   p.setPen(qColour(c.foreColor()));
-  layout.draw(&p, at);
+  for (const QGlyphRun& run : line.glyphs) p.drawGlyphRun(at, run);
   p.restore();
 }
 
@@ -216,7 +271,7 @@ void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalet
 
 // --- Surface ---------------------------------------------------------------
 
-Surface::Surface(FormView& view, Control* container, QWidget* parent)
+Surface::Surface(FormView& view, const Control* container, QWidget* parent)
     : QWidget(parent), view_(view), container_(container), generation_(view.generation()) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -257,7 +312,7 @@ void Surface::paintEvent(QPaintEvent* e) {
   for (const Control* c : *children) {
     if (!c->visible() || !view_.idle(*c)) continue;
     const QRect r = surfaceRect(*c);
-    if (r.intersects(dirty)) paintIdleBox(p, *c, r);
+    if (r.intersects(dirty)) view_.paintIdle(p, *c, r);
   }
 }
 
@@ -269,9 +324,17 @@ bool Surface::forward(QMouseEvent* e) {
   return true;
 }
 
-QWidget* Surface::editorAt(QPoint at) {
+QWidget* Surface::editorAt(QPoint at, bool onlyCombo) {
   Control* c = view_.hitAt(mapTo(&view_, at));
-  return c && c->usable() && view_.idle(*c) ? view_.widgetOf(*c) : nullptr;
+  if (!c || !c->usable() || !view_.idle(*c) || (onlyCombo && c->kind() != Kind::ComboBox)) return nullptr;
+  return view_.widgetOf(*c);
+}
+
+// The widget of an editor that a mouse event at the point reaches: a
+// combo's own field where it has one.
+QWidget* Surface::targetIn(QWidget* editor, QPoint at) const {
+  QWidget* inner = editor->childAt(editor->mapFrom(this, at));
+  return inner ? inner : editor;
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {
@@ -280,7 +343,7 @@ void Surface::mousePressEvent(QMouseEvent* e) {
   // if it had been there: it takes the focus, then the press places the
   // cursor; what follows of the press goes to the editor as well.
   if (QWidget* editor = editorAt(e->position().toPoint())) {
-    editor_ = editor;
+    editor_ = targetIn(editor, e->position().toPoint());
     editor->setFocus(Qt::MouseFocusReason);
     forward(e);
     return;
@@ -311,6 +374,20 @@ void Surface::dragMoveEvent(QDragMoveEvent* e) {
   e->ignore();
 }
 
+// The wheel over a combo still painted here turns its list, as over its
+// widget: the widget takes the focus, then the turn.
+void Surface::wheelEvent(QWheelEvent* e) {
+  QWidget* editor = current() ? editorAt(e->position().toPoint(), true) : nullptr;
+  if (!editor) {
+    e->ignore();
+    return;
+  }
+  editor->setFocus(Qt::MouseFocusReason);
+  QWheelEvent moved(editor->mapFrom(this, e->position()), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
+                    e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
+  QCoreApplication::sendEvent(editor, &moved);
+}
+
 // Every press counts: a quick second click is a second Click.
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
@@ -330,6 +407,12 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
 void Surface::mouseMoveEvent(QMouseEvent* e) {
   if (!current() || (e->buttons() != Qt::NoButton && forward(e))) return;
   const Control* c = view_.hitAt(clientPoint(e));
+  // A combo under the mouse shows it, as its widget does: it gets its
+  // widget now, which takes the mouse from here on.
+  if (c && c->kind() == Kind::ComboBox && c->visible() && view_.idle(*c) && e->buttons() == Qt::NoButton) {
+    (void)view_.widgetOf(*c);
+    return;
+  }
   const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
   if (pointer == pointer_) return;
   pointer_ = pointer;
@@ -338,6 +421,15 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
 }
 
 // --- FormView --------------------------------------------------------------
+
+// What paints the controls still without a widget, kept with the window:
+// the fonts in them must not outlive the application.
+struct FormView::IdleLooks {
+  BoxLines lines;
+  // Hidden combos, editable and not, given the look of a combo to paint.
+  std::unique_ptr<QWidget> stamps[2];
+  std::unordered_map<std::string, QImage> faces;
+};
 
 FormView::FormView(forms::Form& form, Host* host) : QWidget(nullptr), form_(&form), host_(host) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -452,6 +544,48 @@ QWidget* FormView::widgetOf(const Control& c) {
 }
 
 bool FormView::idle(const Control& c) const { return idle_.contains(&c); }
+
+void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
+  if (!looks_) looks_ = std::make_unique<IdleLooks>();
+  if (c.kind() != Kind::ComboBox) {
+    paintIdleBox(p, c, r, looks_->lines);
+    return;
+  }
+  p.drawImage(r.topLeft(), comboFace(c, r));
+}
+
+// A combo's face is what a combo of the same look paints: a hidden combo is
+// given the look, through the same steps as a real one, and painted.
+const QImage& FormView::comboFace(const Control& c, const QRect& r) {
+  const bool editable = c.style() != 2;
+  const double dpr = devicePixelRatioF();
+  // Everything its face shows: an editable combo shows its text, a list its
+  // entry.
+  const int index = c.listIndex();
+  const std::string& shown =
+      editable ? c.text() : index >= 0 && index < static_cast<int>(c.list().size()) ? c.list()[static_cast<std::size_t>(index)] : std::string();
+  const forms::Font& f = c.font();
+  std::string key = std::to_string(editable) + ' ' + std::to_string(r.width()) + 'x' + std::to_string(r.height()) + ' ' +
+                    std::to_string(dpr) + ' ' + f.name + ' ' + std::to_string(f.size) + ' ' + std::to_string(f.weight) +
+                    (f.italic ? "i" : "") + (f.underline ? "u" : "") + ' ' + std::to_string(c.backColor()) + ' ' +
+                    std::to_string(c.foreColor()) + (c.enabled() ? " on " : " off ") + shown;
+  auto& faces = looks_->faces;
+  if (const auto it = faces.find(key); it != faces.end()) return it->second;
+  constexpr std::size_t kKept = 256;
+  if (faces.size() >= kKept) faces.clear();
+  auto& stamp = looks_->stamps[editable ? 0 : 1];
+  if (!stamp) stamp.reset(makeWidget(c, nullptr));
+  // Everything but showing it: a stamp has no parent, and would be a window.
+  applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
+  QImage face(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+  face.setDevicePixelRatio(dpr);
+  face.fill(Qt::transparent);
+  {
+    QPainter fp(&face);
+    stamp->render(&fp, QPoint(), QRegion(), QWidget::DrawChildren);
+  }
+  return faces.emplace(std::move(key), std::move(face)).first->second;
+}
 
 const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {
   return c.container() ? c.container()->children() : form_->topLevel();
@@ -590,7 +724,7 @@ QWidget* FormView::createWidget(Control& c) {
   return w;
 }
 
-QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
+QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
   switch (c.kind()) {
     case Kind::CommandButton: {
       auto* b = new CaptionButton(parent);
@@ -652,7 +786,7 @@ QWidget* FormView::makeWidget(Control& c, QWidget* parent) {
   return new QWidget(parent);
 }
 
-void FormView::applyWidget(Control& c, QWidget* w, std::uint32_t bits) {
+void FormView::applyWidget(const Control& c, QWidget* w, std::uint32_t bits) {
   if (has(bits, Prop::Geometry)) w->setGeometry(surfaceRect(c));
   if (has(bits, Prop::Enabled)) w->setEnabled(c.enabled());
   if (has(bits, Prop::Font)) w->setFont(qtFont(c.font()));

@@ -8,12 +8,15 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "forms/control.h"
+
+class QPainter;
 
 namespace forms {
 class Form;
@@ -46,8 +49,10 @@ class FormView final : public QWidget {
   // The control's widget; a one-line box still painted by its surface gets
   // its editor now.
   QWidget* widgetOf(const forms::Control& c);
-  // A one-line box painted by its surface, without an editor yet.
+  // A one-line box or a combo painted by its surface, without a widget yet.
   bool idle(const forms::Control& c) const;
+  // Paints such a control as its widget would show it unfocused.
+  void paintIdle(QPainter& p, const forms::Control& c, const QRect& r);
   // The picture file an image or picture box shows, as decoded when it was
   // loaded; null when its Picture is no drive path or did not decode.
   const QImage* pictureFileOf(const forms::Control& c) const;
@@ -73,10 +78,11 @@ class FormView final : public QWidget {
   const std::vector<forms::Control*>& siblingsOf(const forms::Control& c) const;
   void uncover(const forms::Control& c, QWidget* w);
   void uncoverAll(const std::vector<forms::Control*>& siblings);
-  QWidget* makeWidget(forms::Control& c, QWidget* parent);
+  QWidget* makeWidget(const forms::Control& c, QWidget* parent);
   void applyWindow(bool force);
   void applyControl(forms::Control& c, std::uint32_t bits);
-  void applyWidget(forms::Control& c, QWidget* w, std::uint32_t bits);
+  void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);
+  const QImage& comboFace(const forms::Control& c, const QRect& r);
   void warm(const forms::Control& c);
   void readPictureFile(const forms::Control& c);
   void readPictureFiles();
@@ -98,6 +104,8 @@ class FormView final : public QWidget {
   std::unordered_map<const forms::Control*, QImage> files_;   // decoded picture files
   std::vector<const forms::Control*> toRead_;                 // picture files loaded since the last mirror
   std::vector<std::pair<std::string, QSize>> toRender_;       // catalogue pictures to render before painting
+  struct IdleLooks;
+  std::unique_ptr<IdleLooks> looks_;
   std::string caption_;
   forms::Colour back_ = 0;
   std::string picture_;

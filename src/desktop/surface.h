@@ -16,7 +16,7 @@ class FormView;
 class Surface final : public QWidget {
  public:
   // container: the frame or picture box; null for the window's client area.
-  Surface(FormView& view, forms::Control* container, QWidget* parent);
+  Surface(FormView& view, const forms::Control* container, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -27,17 +27,20 @@ class Surface final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   bool current() const;
   QPoint clientPoint(const QMouseEvent* e) const;
   // Hands a mouse event on to the editor a press here gave a box.
   bool forward(QMouseEvent* e);
-  // The editor of a usable box still painted here under the point, made now.
-  QWidget* editorAt(QPoint at);
+  // The editor of a usable box still painted here under the point, made now;
+  // of a combo only, if so asked.
+  QWidget* editorAt(QPoint at, bool onlyCombo = false);
+  QWidget* targetIn(QWidget* editor, QPoint at) const;
 
   FormView& view_;
-  forms::Control* container_;
+  const forms::Control* container_;
   std::uint64_t generation_;
   // The control a press landed on; a release on the same one is a click.
   const forms::Control* pressed_ = nullptr;

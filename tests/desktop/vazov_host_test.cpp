@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
 
 #include "common/modulo1.h"
+#include "desktop/surface.h"
 #include "host_fixture.h"
 
 using desktop_tests::HostFixture;
@@ -63,4 +65,54 @@ TEST(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
   EXPECT_EQ(table[5], 20);
   EXPECT_EQ(w.focus(), &w.control("Text1", 2));
   EXPECT_EQ(QApplication::focusWidget(), high);
+}
+
+// The forty rule combos open painted by the window, look the same once they
+// have their widgets, and a press on a painted one is the press on its
+// widget: a letter typed into the first operand of FILTRO 2 is taken at once,
+// and Tab moves on in the rows' order.
+TEST(VazovOnTheDesktop, TheRuleCombosArePaintedUntilWantedAndActAsBefore) {
+  HostFixture fx;
+  fx.program();
+  fx.make().start();
+  fx.host->open("Form48");
+  desktop::FormView& view = fx.view("Form48");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  EXPECT_EQ(view.findChildren<QComboBox*>().size(), 0);
+
+  const QImage painted = view.renderClient();
+  for (int i = 1; i <= 40; ++i) ASSERT_NE(fx.widget("Form48", "Combo" + std::to_string(i)), nullptr) << i;
+  const QImage real = view.renderClient();
+  ASSERT_EQ(painted.size(), real.size());
+  for (int y = 0; y < painted.height(); ++y)
+    for (int x = 0; x < painted.width(); ++x) ASSERT_EQ(painted.pixel(x, y), real.pixel(x, y)) << x << "," << y;
+}
+
+TEST(VazovOnTheDesktop, APressOnAPaintedRuleComboTypesIntoIt) {
+  HostFixture fx;
+  fx.program();
+  fx.make().start();
+  fx.host->open("Form48");
+  desktop::FormView& view = fx.view("Form48");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  forms::Form& w = fx.form("Form48");
+  const auto& table = common::modulo1(*fx.run).VazovRuleTable;
+
+  forms::Control& first = w.control("Combo16");
+  ASSERT_TRUE(view.idle(first));
+  const forms::Rect r = first.absoluteRect();
+  QTest::mouseClick(view.surface(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>(r.left / 15) + 6, static_cast<int>(r.centreY() / 15)));
+  EXPECT_EQ(w.focus(), &first);
+  auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(box, nullptr);
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "C");
+  EXPECT_EQ(table[12], 3);
+
+  // FILTRO 2 runs from right to left: after Combo16 comes Combo17.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(w.focus(), &w.control("Combo17"));
+  EXPECT_EQ(QApplication::focusWidget(), fx.widget("Form48", "Combo17"));
+  EXPECT_EQ(first.text(), "C");
 }

@@ -81,3 +81,38 @@ void AggiornaOnTheDesktop(benchmark::State& state) {
 BENCHMARK(AggiornaOnTheDesktop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The correction window's 1080 boxes, all still painted by its surface,
+// painted whole.
+void CorrectionFullPaintOnTheDesktop(benchmark::State& state) {
+  bench::StockDrive drive;
+  bench::Desktop d(bench::program(), drive.root);
+  d.host->start();
+  common::modulo1(*d.run).PortfolioMode = 2;
+  d.host->open("Form41");
+  desktop::FormView* view = d.host->view("Form41");
+  for (auto _ : state) {
+    const QImage frame = view->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+BENCHMARK(CorrectionFullPaintOnTheDesktop)->Unit(benchmark::kMillisecond);
+
+void CorrectionFirstFrameOnTheDesktop(benchmark::State& state) {
+  bench::StockDrive drive;
+  bench::Desktop d(bench::program(), drive.root);
+  d.host->start();
+  common::modulo1(*d.run).PortfolioMode = 2;
+  forms::Form& w = d.run->form("Form41");
+  for (auto _ : state) {
+    d.host->open("Form41");
+    const QImage frame = d.host->front()->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    d.run->turn([&] { w.Unload(); });
+    d.host->sync();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(CorrectionFirstFrameOnTheDesktop)->Unit(benchmark::kMillisecond);

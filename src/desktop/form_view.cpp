@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -198,6 +199,28 @@ struct BoxLineHash {
 };
 
 using BoxLines = std::unordered_map<BoxLineKey, std::unique_ptr<BoxLine>, BoxLineHash>;
+
+struct FaceKey {
+  int kind = 0;  // a box, an editable combo, a list
+  QSize size;
+  forms::Font font;
+  forms::Colour back = 0, fore = 0;
+  bool enabled = true;
+  int border = 0, align = 0;
+  std::string text;
+  bool operator==(const FaceKey&) const = default;
+};
+
+struct FaceHash {
+  std::size_t operator()(const FaceKey& k) const noexcept {
+    std::size_t h = BoxLineHash{}(BoxLineKey{k.font, k.text});
+    const auto mixIn = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mixIn(static_cast<std::size_t>(k.size.width()) << 16 ^ static_cast<std::size_t>(k.size.height()));
+    mixIn(static_cast<std::size_t>(k.back) << 32 ^ k.fore);
+    mixIn(static_cast<std::size_t>(k.kind * 64 + k.border * 8 + k.align * 2 + (k.enabled ? 1 : 0)));
+    return h;
+  }
+};
 
 const BoxLine& boxLine(BoxLines& lines, const forms::Font& f, const std::string& runText) {
   BoxLineKey key{f, runText};
@@ -428,7 +451,7 @@ struct FormView::IdleLooks {
   BoxLines lines;
   // Hidden combos, editable and not, given the look of a combo to paint.
   std::unique_ptr<QWidget> stamps[2];
-  std::unordered_map<std::string, QImage> faces;
+  std::unordered_map<FaceKey, QImage, FaceHash> faces;
 };
 
 FormView::FormView(forms::Form& form, Host* host) : QWidget(nullptr), form_(&form), host_(host) {
@@ -545,46 +568,74 @@ QWidget* FormView::widgetOf(const Control& c) {
 
 bool FormView::idle(const Control& c) const { return idle_.contains(&c); }
 
+namespace {
+
+// Everything a painted control's face shows: for a box its text and look,
+// for a combo what its widget would show (an editable combo its text, a
+// list its entry).
+FaceKey faceKey(const Control& c, const QRect& r) {
+  FaceKey k;
+  k.kind = c.kind() == Kind::ComboBox ? (c.style() != 2 ? 1 : 2) : 0;
+  k.size = r.size();
+  k.font = c.font();
+  k.back = c.backColor();
+  k.fore = c.foreColor();
+  k.enabled = c.enabled();
+  if (k.kind == 0) {
+    k.border = c.borderStyle();
+    k.align = static_cast<int>(c.alignment());
+    k.text = c.text();
+  } else if (k.kind == 1) {
+    k.text = c.text();
+  } else if (c.listIndex() >= 0 && c.listIndex() < static_cast<int>(c.list().size())) {
+    k.text = c.list()[static_cast<std::size_t>(c.listIndex())];
+  }
+  return k;
+}
+
+}  // namespace
+
+// A window of a thousand boxes shows a few dozen looks: each look is
+// painted once and copied wherever a control of that look stands. A copy
+// lands on whole device pixels only at a whole pixel ratio; at any other the
+// control is painted in place.
 void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
   if (!looks_) looks_ = std::make_unique<IdleLooks>();
-  if (c.kind() != Kind::ComboBox) {
-    paintIdleBox(p, c, r, looks_->lines);
+  const double dpr = devicePixelRatioF();
+  if (dpr != std::floor(dpr)) {
+    paintIdleFace(p, c, r);
     return;
   }
-  p.drawImage(r.topLeft(), comboFace(c, r));
+  auto& faces = looks_->faces;
+  FaceKey key = faceKey(c, r);
+  auto it = faces.find(key);
+  if (it == faces.end()) {
+    constexpr std::size_t kKept = 512;
+    if (faces.size() >= kKept) faces.clear();
+    QImage face(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(dpr);
+    face.fill(Qt::transparent);
+    {
+      QPainter fp(&face);
+      paintIdleFace(fp, c, QRect(QPoint(0, 0), r.size()));
+    }
+    it = faces.emplace(std::move(key), std::move(face)).first;
+  }
+  p.drawImage(r.topLeft(), it->second);
 }
 
 // A combo's face is what a combo of the same look paints: a hidden combo is
 // given the look, through the same steps as a real one, and painted.
-const QImage& FormView::comboFace(const Control& c, const QRect& r) {
-  const bool editable = c.style() != 2;
-  const double dpr = devicePixelRatioF();
-  // Everything its face shows: an editable combo shows its text, a list its
-  // entry.
-  const int index = c.listIndex();
-  const std::string& shown =
-      editable ? c.text() : index >= 0 && index < static_cast<int>(c.list().size()) ? c.list()[static_cast<std::size_t>(index)] : std::string();
-  const forms::Font& f = c.font();
-  std::string key = std::to_string(editable) + ' ' + std::to_string(r.width()) + 'x' + std::to_string(r.height()) + ' ' +
-                    std::to_string(dpr) + ' ' + f.name + ' ' + std::to_string(f.size) + ' ' + std::to_string(f.weight) +
-                    (f.italic ? "i" : "") + (f.underline ? "u" : "") + ' ' + std::to_string(c.backColor()) + ' ' +
-                    std::to_string(c.foreColor()) + (c.enabled() ? " on " : " off ") + shown;
-  auto& faces = looks_->faces;
-  if (const auto it = faces.find(key); it != faces.end()) return it->second;
-  constexpr std::size_t kKept = 256;
-  if (faces.size() >= kKept) faces.clear();
-  auto& stamp = looks_->stamps[editable ? 0 : 1];
+void FormView::paintIdleFace(QPainter& p, const Control& c, const QRect& r) {
+  if (c.kind() != Kind::ComboBox) {
+    paintIdleBox(p, c, r, looks_->lines);
+    return;
+  }
+  auto& stamp = looks_->stamps[c.style() != 2 ? 0 : 1];
   if (!stamp) stamp.reset(makeWidget(c, nullptr));
   // Everything but showing it: a stamp has no parent, and would be a window.
   applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
-  QImage face(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-  face.setDevicePixelRatio(dpr);
-  face.fill(Qt::transparent);
-  {
-    QPainter fp(&face);
-    stamp->render(&fp, QPoint(), QRegion(), QWidget::DrawChildren);
-  }
-  return faces.emplace(std::move(key), std::move(face)).first->second;
+  stamp->render(&p, r.topLeft(), QRegion(), QWidget::DrawChildren);
 }
 
 const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {

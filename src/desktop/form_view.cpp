@@ -170,10 +170,8 @@ bool paintedUntilWanted(const Control& c) {
 
 // The line of text a painted box shows, laid out as its editor lays it
 // out. A grid of a thousand boxes holds a few dozen different texts, and the
-// layout is most of a box's paint: each is laid out once for the run.
+// layout is most of a box's paint: each is laid out once for the window.
 struct BoxLine {
-  QFont font;
-  QTextLayout layout;
   QList<QGlyphRun> glyphs;
   int ascent = 0;        // the font's
   int height = 0;        // of the line box
@@ -236,22 +234,21 @@ const BoxLine& boxLine(BoxLines& lines, const forms::Font& f, const std::string&
         ch == QChar::ParagraphSeparator || ch == QChar::ObjectReplacementCharacter)
       ch = QLatin1Char(' ');
   auto line = std::make_unique<BoxLine>();
-  line->font = qtFont(f);
-  const QFontMetrics fm(line->font);
-  line->layout.setText(text);
-  line->layout.setFont(line->font);
-  QTextOption option = line->layout.textOption();
+  const QFont font = qtFont(f);
+  const QFontMetrics fm(font);
+  QTextLayout layout(text, font);
+  QTextOption option = layout.textOption();
   option.setTextDirection(Qt::LeftToRight);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
-  line->layout.setTextOption(option);
-  line->layout.beginLayout();
-  QTextLine l = line->layout.createLine();
-  line->layout.endLayout();
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine l = layout.createLine();
+  layout.endLayout();
   line->ascent = qRound(l.ascent()) - fm.ascent();
   line->height = std::max(fm.boundingRect(text).height(), fm.height());
   line->used = qRound(l.naturalTextWidth()) + 1;
   line->cursorEnd = qRound(l.cursorToX(static_cast<int>(text.size())));
-  line->glyphs = line->layout.glyphRuns();
+  line->glyphs = layout.glyphRuns();
   return *lines.emplace(std::move(key), std::move(line)).first->second;
 }
 
@@ -451,7 +448,13 @@ struct FormView::IdleLooks {
   BoxLines lines;
   // Hidden combos, editable and not, given the look of a combo to paint.
   std::unique_ptr<QWidget> stamps[2];
-  std::unordered_map<FaceKey, QImage, FaceHash> faces;
+  // Looks seen, with the first control of each, and the face of those seen
+  // on a second control.
+  struct Face {
+    const Control* first;
+    QImage image;
+  };
+  std::unordered_map<FaceKey, Face, FaceHash> faces;
 };
 
 FormView::FormView(forms::Form& form, Host* host) : QWidget(nullptr), form_(&form), host_(host) {
@@ -491,6 +494,8 @@ void FormView::rebuild() {
   files_.clear();
   toRead_.clear();
   toRender_.clear();
+  // The looks name the controls that showed them first.
+  if (looks_) looks_->faces.clear();
   generation_ = form_->generation();
   setFixedSize(px(form_->clientWidth()), px(form_->clientHeight()));
   root_ = new Surface(*this, nullptr, this);
@@ -595,47 +600,53 @@ FaceKey faceKey(const Control& c, const QRect& r) {
 
 }  // namespace
 
-// A window of a thousand boxes shows a few dozen looks: each look is
-// painted once and copied wherever a control of that look stands. A copy
-// lands on whole device pixels only at a whole pixel ratio; at any other the
-// control is painted in place.
+// A window of a thousand boxes shows a few dozen looks: a look that two
+// small boxes share is painted once and copied wherever a box of that look
+// stands; a box of a look of its own, or a large one, is painted in place.
+// A combo's face is always a copy, painted once for its look: a copy lands on
+// whole device pixels only at a whole pixel ratio, and at any other a combo
+// has its widget from the start.
 void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
   if (!looks_) looks_ = std::make_unique<IdleLooks>();
   const double dpr = devicePixelRatioF();
-  if (dpr != std::floor(dpr)) {
-    paintIdleFace(p, c, r);
+  const bool combo = c.kind() == Kind::ComboBox;
+  constexpr int kFaceArea = 64 * 64;
+  if (!combo && (dpr != std::floor(dpr) || r.width() * r.height() > kFaceArea)) {
+    paintIdleBox(p, c, r, looks_->lines);
     return;
   }
   auto& faces = looks_->faces;
   FaceKey key = faceKey(c, r);
   auto it = faces.find(key);
   if (it == faces.end()) {
-    constexpr std::size_t kKept = 512;
+    constexpr std::size_t kKept = 1024;
     if (faces.size() >= kKept) faces.clear();
-    QImage face(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    face.setDevicePixelRatio(dpr);
-    face.fill(Qt::transparent);
-    {
-      QPainter fp(&face);
-      paintIdleFace(fp, c, QRect(QPoint(0, 0), r.size()));
-    }
-    it = faces.emplace(std::move(key), std::move(face)).first;
+    it = faces.emplace(std::move(key), IdleLooks::Face{&c, {}}).first;
   }
-  p.drawImage(r.topLeft(), it->second);
+  IdleLooks::Face& face = it->second;
+  if (face.image.isNull()) {
+    if (!combo && face.first == &c) {
+      paintIdleBox(p, c, r, looks_->lines);
+      return;
+    }
+    face.image = QImage(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    face.image.setDevicePixelRatio(dpr);
+    face.image.fill(Qt::transparent);
+    QPainter fp(&face.image);
+    if (combo) paintComboFace(fp, c);
+    else paintIdleBox(fp, c, QRect(QPoint(0, 0), r.size()), looks_->lines);
+  }
+  p.drawImage(r.topLeft(), face.image);
 }
 
 // A combo's face is what a combo of the same look paints: a hidden combo is
 // given the look, through the same steps as a real one, and painted.
-void FormView::paintIdleFace(QPainter& p, const Control& c, const QRect& r) {
-  if (c.kind() != Kind::ComboBox) {
-    paintIdleBox(p, c, r, looks_->lines);
-    return;
-  }
+void FormView::paintComboFace(QPainter& p, const Control& c) {
   auto& stamp = looks_->stamps[c.style() != 2 ? 0 : 1];
   if (!stamp) stamp.reset(makeWidget(c, nullptr));
   // Everything but showing it: a stamp has no parent, and would be a window.
   applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
-  stamp->render(&p, r.topLeft(), QRegion(), QWidget::DrawChildren);
+  stamp->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
 }
 
 const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {
@@ -748,7 +759,8 @@ void FormView::createControl(Control& c) {
     warm(c);
     return;
   }
-  if (paintedUntilWanted(c)) {
+  const double dpr = devicePixelRatioF();
+  if (paintedUntilWanted(c) && (c.kind() != Kind::ComboBox || dpr == std::floor(dpr))) {
     idle_[&c] = &c;
     painted_[&c] = surfaceRect(c);
     return;

@@ -82,7 +82,7 @@ class FormView final : public QWidget {
   void applyWindow(bool force);
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);
-  void paintIdleFace(QPainter& p, const forms::Control& c, const QRect& r);
+  void paintComboFace(QPainter& p, const forms::Control& c);
   void warm(const forms::Control& c);
   void readPictureFile(const forms::Control& c);
   void readPictureFiles();

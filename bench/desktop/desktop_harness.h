@@ -2,13 +2,17 @@
 // A run in the desktop host on steady time, and the waits and repaints the
 // desktop benchmarks time around it.
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
 #include <filesystem>
 #include <memory>
 
+#include "desktop/form_view.h"
 #include "desktop/geometry.h"
 #include "desktop/host.h"
 #include "forms/control.h"
@@ -52,6 +56,22 @@ inline void waitExposed(QWidget* w) {
   t.start();
   while (!(w->windowHandle() && w->windowHandle()->isExposed()) && t.elapsed() < 2000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A window opened and painted whole, then unloaded out of the timing, each
+// iteration.
+inline void openPaintAndUnload(benchmark::State& state, Desktop& d, const char* window) {
+  forms::Form& w = d.run->form(window);
+  for (auto _ : state) {
+    d.host->open(window);
+    const QImage frame = d.host->view(window)->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    d.run->turn([&] { w.Unload(); });
+    d.host->sync();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
 }
 
 // The repaint of the part of a window's surface a control covers.

@@ -103,16 +103,6 @@ void CorrectionFirstFrameOnTheDesktop(benchmark::State& state) {
   bench::Desktop d(bench::program(), drive.root);
   d.host->start();
   common::modulo1(*d.run).PortfolioMode = 2;
-  forms::Form& w = d.run->form("Form41");
-  for (auto _ : state) {
-    d.host->open("Form41");
-    const QImage frame = d.host->front()->renderClient();
-    benchmark::DoNotOptimize(frame.constBits());
-    state.PauseTiming();
-    d.run->turn([&] { w.Unload(); });
-    d.host->sync();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  bench::openPaintAndUnload(state, d, "Form41");
 }
 BENCHMARK(CorrectionFirstFrameOnTheDesktop)->Unit(benchmark::kMillisecond);

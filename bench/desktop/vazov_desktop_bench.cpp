@@ -101,17 +101,7 @@ BENCHMARK(VazovPressRepaintingItsLabels)->Unit(benchmark::kMicrosecond);
 void VazovFirstPaint(benchmark::State& state) {
   bench::Desktop d(bench::program());
   d.host->start();
-  forms::Form& w = d.run->form("Form48");
-  for (auto _ : state) {
-    d.host->open("Form48");
-    const QImage frame = d.host->view("Form48")->renderClient();
-    benchmark::DoNotOptimize(frame.constBits());
-    state.PauseTiming();
-    d.run->turn([&] { w.Unload(); });
-    d.host->sync();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  bench::openPaintAndUnload(state, d, "Form48");
 }
 BENCHMARK(VazovFirstPaint)->Unit(benchmark::kMillisecond);
 

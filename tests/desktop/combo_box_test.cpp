@@ -14,6 +14,7 @@
 #include "desktop/surface.h"
 #include "host_fixture.h"
 
+using desktop_tests::expectSamePixels;
 using desktop_tests::HostFixture;
 using testing_windows::LambdaForm;
 
@@ -62,12 +63,6 @@ struct ComboWindow : ::testing::Test {
   int widgets() { return static_cast<int>(view().findChildren<QComboBox*>().size()); }
   QImage shot() { return view().renderClient(); }
 };
-
-void expectSamePixels(const QImage& a, const QImage& b) {
-  ASSERT_EQ(a.size(), b.size());
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << "at " << x << "," << y;
-}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // A run with its desktop host, on the steady clock, with a beep counter and
 // no web opener; and the pixels of a window as the host paints it.
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <filesystem>
@@ -67,5 +69,12 @@ struct HostFixture {
 };
 
 inline QColor pixel(const QImage& img, QPoint p) { return QColor(img.pixel(p)); }
+
+// Two paintings of a window, pixel for pixel.
+inline void expectSamePixels(const QImage& a, const QImage& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << "at " << x << "," << y;
+}
 
 }  // namespace desktop_tests

@@ -78,11 +78,7 @@ TEST_F(BoxWindow, PaintedBoxesLookAsTheirEditorsDo) {
   for (int i : {5, 0, 11, 6, 1, 2, 3, 4, 7, 8, 9, 10})
     ASSERT_NE(view().widgetOf(fx.form("Form1").control("Text11", i)), nullptr);
   EXPECT_EQ(editors(), 21);
-  const QImage edited = view().renderClient();
-  ASSERT_EQ(painted.size(), edited.size());
-  for (int y = 0; y < painted.height(); ++y)
-    for (int x = 0; x < painted.width(); ++x)
-      ASSERT_EQ(painted.pixel(x, y), edited.pixel(x, y)) << "at " << x << "," << y;
+  desktop_tests::expectSamePixels(painted, view().renderClient());
 }
 
 TEST_F(BoxWindow, APressOnAPaintedBoxIsItsEditorsPress) {

@@ -15,12 +15,21 @@
 
 using desktop_tests::HostFixture;
 
-TEST(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
+namespace {
+
+struct VazovOnTheDesktop : ::testing::Test {
   HostFixture fx;
-  fx.program();
-  fx.make().start();
-  fx.host->open("Form48");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form48")));
+  void SetUp() override {
+    fx.program();
+    fx.make().start();
+    fx.host->open("Form48");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form48")));
+  }
+};
+
+}  // namespace
+
+TEST_F(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
   forms::Form& w = fx.form("Form48");
   const auto& table = common::modulo1(*fx.run).VazovRuleTable;
 
@@ -67,34 +76,20 @@ TEST(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
   EXPECT_EQ(QApplication::focusWidget(), high);
 }
 
-// The forty rule combos open painted by the window, look the same once they
-// have their widgets, and a press on a painted one is the press on its
+// The forty rule combos open painted by the window and look the same once
+// they have their widgets; a press on a painted one is the press on its
 // widget: a letter typed into the first operand of FILTRO 2 is taken at once,
 // and Tab moves on in the rows' order.
-TEST(VazovOnTheDesktop, TheRuleCombosArePaintedUntilWantedAndActAsBefore) {
-  HostFixture fx;
-  fx.program();
-  fx.make().start();
-  fx.host->open("Form48");
+TEST_F(VazovOnTheDesktop, TheRuleCombosArePaintedUntilWantedAndLookTheSame) {
   desktop::FormView& view = fx.view("Form48");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   EXPECT_EQ(view.findChildren<QComboBox*>().size(), 0);
-
   const QImage painted = view.renderClient();
   for (int i = 1; i <= 40; ++i) ASSERT_NE(fx.widget("Form48", "Combo" + std::to_string(i)), nullptr) << i;
-  const QImage real = view.renderClient();
-  ASSERT_EQ(painted.size(), real.size());
-  for (int y = 0; y < painted.height(); ++y)
-    for (int x = 0; x < painted.width(); ++x) ASSERT_EQ(painted.pixel(x, y), real.pixel(x, y)) << x << "," << y;
+  desktop_tests::expectSamePixels(painted, view.renderClient());
 }
 
-TEST(VazovOnTheDesktop, APressOnAPaintedRuleComboTypesIntoIt) {
-  HostFixture fx;
-  fx.program();
-  fx.make().start();
-  fx.host->open("Form48");
+TEST_F(VazovOnTheDesktop, APressOnAPaintedRuleComboTypesIntoIt) {
   desktop::FormView& view = fx.view("Form48");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   forms::Form& w = fx.form("Form48");
   const auto& table = common::modulo1(*fx.run).VazovRuleTable;
 

@@ -352,7 +352,7 @@ TEST_F(StockWindows, TheCorrectionRefusesABadBoxNamingStockAndDayAndItsCloseBoxS
 
 // ---- the rankings ----
 
-TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseABadFirstDay) {
+TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseADayBoxSayingWhatItKeeps) {
   put(kBorsa, borsaFile());
   open("Form39");
   click("Form39", "Command4");
@@ -368,12 +368,38 @@ TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseABadFirstDay) {
   EXPECT_EQ(c("Form40", "Text1", 3).text(), "T14");
   EXPECT_EQ(c("Form40", "Text2", 1).text(), "50");
 
-  for (const char* bad : {"", "0", "-2", "abc"}) {
-    type("Form40", "Text2", 0, bad);
+  // A refusal says what the box keeps: a first day from 1 up (past the last
+  // day it ranks over no day), a last day of any 16-bit value.
+  struct Refused {
+    int box;
+    const char* text;
+    const char* said;
+  };
+  const Refused refused[] = {
+      {0, "", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "0", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "-2", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "abc", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "32768", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {1, "abc", "al n.: scrivi un numero intero."},
+      {1, "-32769", "al n.: scrivi un numero da -32768 a 32767."},
+  };
+  for (const Refused& r : refused) {
+    type("Form40", "Text2", 0, r.box == 0 ? r.text : "35");
+    type("Form40", "Text2", 1, r.box == 1 ? r.text : "50");
     click("Form40", "Command3");
-    EXPECT_NE(message("Form40", "Label11").find("dal n."), std::string::npos) << bad;
-    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << bad;
-    EXPECT_EQ(c("Form40", "Text1", 31).text(), "12") << bad;
+    EXPECT_EQ(message("Form40", "Label11"), r.said) << r.text;
+    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << r.text;
+    EXPECT_EQ(c("Form40", "Text1", 31).text(), "12") << r.text;
+  }
+  for (const char* kept : {"36", "32767"}) {  // no day: every stock 0, in stock order
+    type("Form40", "Text2", 0, kept);
+    type("Form40", "Text2", 1, "-32768");
+    click("Form40", "Command1");
+    EXPECT_EQ(message("Form40", "Label11"), "") << kept;
+    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << kept;
+    EXPECT_EQ(c("Form40", "Text1", 31).text(), "0") << kept;
+    EXPECT_EQ(c("Form40", "Text1", 2).text(), "T2") << kept;
   }
 
   // The picker: "valore scelto" ranks nothing, a label ranks by its code.

@@ -227,6 +227,49 @@ TEST_F(StockWindows, AFileThatCannotBeReadGivesAnEmptyGridAndIsNeverOverwritten)
   EXPECT_EQ(bytes(kBorsa), shortFile);
 }
 
+// The grid's notice covers nothing of the design, the legend of the codes to
+// type above all: the window grows by a band for it below its buttons while
+// it shows, and is its design's size again once it goes.
+TEST_F(StockWindows, TheGridsNoticeCoversNoControlOfTheWindow) {
+  struct Case {
+    const char* what;
+    const char* file;  // nullptr: no file yet
+    const char* today;  // typed into stock 1's box before "Aggiorna"; nullptr: no press
+  };
+  const std::string shortFile = borsaFile().substr(0, 500), fullFile = borsaFile();
+  const Case cases[] = {
+      {"first use", nullptr, nullptr},
+      {"a file that cannot be read", shortFile.c_str(), nullptr},
+      {"a refused code", fullFile.c_str(), "sei"},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(root / "Quendri");
+    if (k.file) put(kBorsa, k.file);
+    forms::Form& g = open("Form39");
+    if (k.today) {
+      type("Form39", "Text3", 1, k.today);
+      click("Form39", "Command3");
+    }
+    const forms::Control& notice = g.control("Label2");
+    ASSERT_TRUE(notice.visible()) << k.what;
+    const forms::Rect n = notice.absoluteRect();
+    EXPECT_LE(n.left + n.width, g.clientWidth()) << k.what;
+    EXPECT_LE(n.top + n.height, g.clientHeight()) << k.what;
+    for (const auto& other : g.controls()) {
+      if (other.get() == &notice) continue;
+      const forms::Rect o = other->absoluteRect();
+      const bool apart = o.left >= n.left + n.width || o.left + o.width <= n.left || o.top >= n.top + n.height ||
+                         o.top + o.height <= n.top;
+      EXPECT_TRUE(apart) << k.what << ": the notice covers " << other->name() << "(" << other->index().value_or(-1)
+                         << ")";
+    }
+    click("Form39", "Label2");
+    EXPECT_FALSE(notice.visible()) << k.what;
+    EXPECT_EQ(g.clientHeight(), 8730) << k.what;
+    g.Unload();
+  }
+}
+
 TEST_F(StockWindows, AMissingFileAndFolderAreCreatedByTheFirstSave) {
   forms::Form& g = open("Form39", 3);
   EXPECT_EQ(g.caption(), "Personale 2");

@@ -144,22 +144,25 @@ TEST_F(WinForLife63, ImpossibleLimitsGiveUpAtFiftyThousandAndRedTheLargestPanel)
     EXPECT_FLOAT_EQ(static_cast<float>(g.control("Label5").height()), 5174.9016f);
     for (int s = 0; s < kPanels; ++s)
       EXPECT_EQ(g.control("Shape1", s).backColor(), s == red ? 0x000000FFu : 0x00C0FFC0u) << box << " " << s;
-    EXPECT_FALSE(g.control("Label6").visible());
     for (int k = 0; k < kNumbers; ++k) EXPECT_EQ(g.control("Label4", k).caption(), "");
   }
 }
 
-TEST_F(WinForLife63, WhenTheCountersTieNoPanelTurnsRedAndANoticeSaysSo) {
+TEST_F(WinForLife63, WhenTheCountersTieNoPanelTurnsRedAndNothingElseIsShown) {
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& c : f->controls())
+      if (c->visible()) names.push_back(c->name() + "(" + std::to_string(c->index().value_or(-1)) + ")");
+    return names;
+  };
+  const std::vector<std::string> before = shown();
   // Every candidate repeats a number: no filter sees one, all three counters stay 0.
   p.force(std::vector<float>(10 * 49999, 0.0f));
   press();
   EXPECT_EQ(bar().caption(), "50000");
   for (int s = 0; s < kPanels; ++s) EXPECT_EQ(panel(s), 0x00C0FFC0u);
-  EXPECT_TRUE(f->control("Label6").visible());
-  // The next run hides it.
-  press();
-  EXPECT_FALSE(f->control("Label6").visible());
-  EXPECT_NE(f->control("Label4", 0).caption(), "");
+  for (int k = 0; k < kNumbers; ++k) EXPECT_EQ(f->control("Label4", k).caption(), "");
+  EXPECT_EQ(shown(), before);
 }
 
 TEST_F(WinForLife63, ALimitThatIsNoWholeNumberRefusesThePressAndChangesNothing) {

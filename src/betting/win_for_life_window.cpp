@@ -156,11 +156,11 @@ class Form63 final : public forms::Form {
 
   void simulateWeightedDraws() {
     chartRefusal.hide();
-    std::array<std::string, kRange + 1> clamped;
+    std::array<Weight, kRange + 1> clamped;
     for (int i = 1; i <= kRange; ++i) {
-      const auto c = clampedWeight(Text2(i).text());
+      const auto c = clampWeight(Text2(i).text());
       if (!c) {
-        chartRefusal.show("Palline del numero " + std::to_string(i) + ": scrivi un numero intero da 0 a 500.");
+        chartRefusal.show("Palline del numero " + std::to_string(i) + ": scrivi un numero da 0 a 500.");
         return;
       }
       clamped[at(i)] = *c;
@@ -170,23 +170,19 @@ class Form63 final : public forms::Form {
     std::int16_t& total = common::modulo1(run()).WeightTotal;
     total = 0;
     for (int i = 1; i <= kRange; ++i) {
-      Text2(i).setText(clamped[at(i)]);
-      w[at(i)] = forms::parseInt16(clamped[at(i)]).value;
+      Text2(i).setText(clamped[at(i)].text);
+      w[at(i)] = clamped[at(i)].balls;
       total = static_cast<std::int16_t>(total + w[at(i)]);
     }
     run().reseedFromClock();
     const auto draws = simulateDraws(run().random(), w, total);
+    // Only the bars of numbers drawn are rewritten; the others keep their look.
     for (int i = 1; i <= kRange; ++i) {
+      if (draws[at(i)] == 0) continue;
       forms::Control& bar = Label7(i);
-      if (w[at(i)] == 0) {
-        // Never drawn this time: its bar must not show an earlier START's count.
-        bar.setWidth(kBarStart);
-        bar.setCaption("");
-      } else if (draws[at(i)] > 0) {
-        const int length = kBarStart + kBarStep * draws[at(i)];
-        bar.setWidth(std::min<double>(length, kMaxWidth));
-        bar.setCaption(forms::formatInt(length));
-      }
+      const int length = kBarStart + kBarStep * draws[at(i)];
+      bar.setWidth(std::min<double>(length, kMaxWidth));
+      bar.setCaption(forms::formatInt(length));
     }
   }
 

@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "forms/design.h"
@@ -106,6 +107,15 @@ void Control::move(double left, double top, double width, double height) {
 
 void Control::setVisible(bool v) {
   if (assign(p_.visible, v)) changed(Prop::Visible);
+}
+void Control::bringToFront() {
+  // A windowed control would need its host widget restacked as well.
+  if (!isGraphical(kind())) throw std::logic_error(fullName() + ": only graphical controls are brought to the front");
+  std::vector<Control*>& siblings = container_ ? container_->children_ : form_->topLevel_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it == siblings.end() || it + 1 == siblings.end()) return;
+  std::rotate(it, it + 1, siblings.end());
+  changed(Prop::Visible);  // repainted where it lies
 }
 void Control::setEnabled(bool v) {
   if (!assign(p_.enabled, v)) return;

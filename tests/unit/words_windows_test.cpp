@@ -104,7 +104,9 @@ TEST(Ziruvu, TheWindowOpensWithEveryDesignValue) {
     EXPECT_EQ(c.borderStyle(), r.border) << r.control;
     EXPECT_EQ(c.visible(), r.visible) << r.control;
     EXPECT_TRUE(c.enabled()) << r.control;
-    if (c.kind() != forms::Kind::CommandButton) EXPECT_EQ(c.alignment(), forms::Align::Center) << r.control;
+    if (c.kind() != forms::Kind::CommandButton) {
+      EXPECT_EQ(c.alignment(), forms::Align::Center) << r.control;
+    }
   }
 
   // The game area's rectangle, and the two timers enabled with no interval.
@@ -152,4 +154,33 @@ TEST(FlashWords, AFlashAsksForOnePaintWithTheWordShowing) {
   p.click("Form78", "Command1");
   EXPECT_EQ(repaints, 1);
   EXPECT_TRUE(wordShown);
+}
+
+// The two messages share one place and a confirm may leave both on show:
+// the one the last confirm gave lies above, so that it is the one read.
+TEST(FlashWords, TheMessageOfTheLastConfirmLiesAbove) {
+  ProgramRun p;
+  forms::Form& f = p.open("Form78");
+  const auto onTop = [&] {
+    const forms::Control& place = f.control("Label4");
+    const forms::Control* c = f.hitTest(place.left() + place.width() / 2, place.top() + place.height() / 2);
+    return c ? c->fullName() : std::string();
+  };
+  p.force({0.0096f});  // AMOREGGIARE
+  p.click("Form78", "Command1");
+  p.type("Form78", "Text1", "AMORE");
+  p.click("Form78", "Command7");
+  p.type("Form78", "Text1", "AMOREGGIARE");
+  p.click("Form78", "Command7");  // right, after a wrong one
+  EXPECT_TRUE(f.control("Label2").visible());
+  EXPECT_EQ(onTop(), "Label4");
+  p.type("Form78", "Text1", "AMORE");
+  p.click("Form78", "Command7");  // wrong, after the turn closed
+  EXPECT_TRUE(f.control("Label4").visible());
+  EXPECT_EQ(onTop(), "Label2");
+  p.type("Form78", "Text1", "AMOREGGIARE");
+  p.click("Form78", "Command7");  // right again: scores nothing more
+  EXPECT_EQ(onTop(), "Label4");
+  EXPECT_EQ(p.vars().TurnNumber, 2);
+  EXPECT_EQ(f.control("Label3", 0).caption(), "10");
 }

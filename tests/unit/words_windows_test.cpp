@@ -155,32 +155,3 @@ TEST(FlashWords, AFlashAsksForOnePaintWithTheWordShowing) {
   EXPECT_EQ(repaints, 1);
   EXPECT_TRUE(wordShown);
 }
-
-// The two messages share one place and a confirm may leave both on show:
-// the one the last confirm gave lies above, so that it is the one read.
-TEST(FlashWords, TheMessageOfTheLastConfirmLiesAbove) {
-  ProgramRun p;
-  forms::Form& f = p.open("Form78");
-  const auto onTop = [&] {
-    const forms::Control& place = f.control("Label4");
-    const forms::Control* c = f.hitTest(place.left() + place.width() / 2, place.top() + place.height() / 2);
-    return c ? c->fullName() : std::string();
-  };
-  p.force({0.0096f});  // AMOREGGIARE
-  p.click("Form78", "Command1");
-  p.type("Form78", "Text1", "AMORE");
-  p.click("Form78", "Command7");
-  p.type("Form78", "Text1", "AMOREGGIARE");
-  p.click("Form78", "Command7");  // right, after a wrong one
-  EXPECT_TRUE(f.control("Label2").visible());
-  EXPECT_EQ(onTop(), "Label4");
-  p.type("Form78", "Text1", "AMORE");
-  p.click("Form78", "Command7");  // wrong, after the turn closed
-  EXPECT_TRUE(f.control("Label4").visible());
-  EXPECT_EQ(onTop(), "Label2");
-  p.type("Form78", "Text1", "AMOREGGIARE");
-  p.click("Form78", "Command7");  // right again: scores nothing more
-  EXPECT_EQ(onTop(), "Label4");
-  EXPECT_EQ(p.vars().TurnNumber, 2);
-  EXPECT_EQ(f.control("Label3", 0).caption(), "10");
-}

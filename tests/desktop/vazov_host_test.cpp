@@ -1,5 +1,6 @@
 // VAZOV in the host: every indicator the arithmetic can give is set whole
-// on the one line of its label. VAZOV's rule combos: a letter typed into the field is taken at
+// on the one line of its label; the first rules page runs on without a gap.
+// VAZOV's rule combos: a letter typed into the field is taken at
 // once, and any other text goes back to the stored letter when the user
 // clicks elsewhere, so the box shows what its rule will compare.
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 #include "common/modulo1.h"
 #include "desktop/fonts.h"
+#include "desktop/picture_painter.h"
+#include "pictures/catalogue.h"
 #include "host_fixture.h"
 
 using desktop_tests::HostFixture;
@@ -111,4 +114,29 @@ TEST(VazovOnTheDesktop, EveryIndicatorShowsWholeInItsLabel) {
     }
     EXPECT_TRUE(shown) << c.widest;
   }
+}
+
+// From the heading down to its last line the first page has no blank band
+// taller than a line or two of its text.
+TEST(VazovOnTheDesktop, TheFirstRulesPageRunsOnWithoutAnEmptyBand) {
+  const pictures::Picture* page = pictures::catalogue().find("vazov/istruzioni-1");
+  ASSERT_NE(page, nullptr);
+  const QImage img = desktop::pictureImage(page->id, QSize(page->width, page->height));
+  ASSERT_FALSE(img.isNull());
+  const QRgb ground = img.pixel(0, 0);
+  const auto blankRow = [&](int y) {
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != ground) return false;
+    return true;
+  };
+  int first = 0, last = img.height() - 1;
+  while (first < last && blankRow(first)) ++first;
+  while (last > first && blankRow(last)) --last;
+  int longest = 0, run = 0;
+  for (int y = first; y <= last; ++y) {
+    run = blankRow(y) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_LE(longest, 40);
+  EXPECT_GE(last, img.height() - 80) << "the text ends high on the page";
 }

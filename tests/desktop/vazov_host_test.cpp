@@ -13,11 +13,11 @@
 #include <cmath>
 #include <string>
 
-#include "common/modulo1.h"
+#include "all_pictures.h"
 #include "desktop/fonts.h"
 #include "desktop/picture_painter.h"
-#include "pictures/catalogue.h"
 #include "host_fixture.h"
+#include "modulo1.h"
 
 using desktop_tests::HostFixture;
 
@@ -28,7 +28,7 @@ TEST(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
   fx.host->open("Form48");
   ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form48")));
   forms::Form& w = fx.form("Form48");
-  const auto& table = common::modulo1(*fx.run).VazovRuleTable;
+  const auto& table = girolandia::modulo1(*fx.run).VazovRuleTable;
 
   const auto typeInto = [&](const char* combo, const char* text) {
     auto* box = qobject_cast<QComboBox*>(fx.widget("Form48", combo));

@@ -255,8 +255,9 @@ bool Control::usable() const {
 
 bool Control::canTakeFocus() const {
   const Kind k = spec_->kind;
+  // A picture box takes the focus only where its design gives it a tab stop.
   const bool focusable = k == Kind::CommandButton || k == Kind::TextBox || k == Kind::ComboBox ||
-                         k == Kind::CheckBox;
+                         k == Kind::CheckBox || (k == Kind::PictureBox && p_.tabStop);
   return alive_ && focusable && usable();
 }
 

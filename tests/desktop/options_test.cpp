@@ -32,12 +32,16 @@ TEST(CommandLine, OptionsAreTakenAndEmptyOrMissingValuesRefused) {
       {{"--shot", "x.png"}, Action::Refuse, "unknown option --shot", {}},
       {{"--open", "Form24", "--help"}, Action::Help, "", {}},
       {{"--version", "--bogus"}, Action::Version, "", {}},
+      {{"--open", "Form999"}, Action::Refuse, "there is no window Form999", {}},
+      {{"--open", "form24"}, Action::Refuse, "there is no window form24", {}},
+      {{"--open", "Form999", "--help"}, Action::Help, "", {}},
   };
+  const auto isWindow = [](std::string_view name) { return name == "Form24" || name == "Form61"; };
   for (const Case& c : cases) {
     std::string shown;
     for (const auto& a : c.args) shown += "[" + a + "] ";
     SCOPED_TRACE(shown);
-    const CommandLine line = desktop::parseCommandLine(c.args);
+    const CommandLine line = desktop::parseCommandLine(c.args, isWindow);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.error, c.error);
     if (c.action != Action::Run) continue;

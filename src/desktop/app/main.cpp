@@ -53,8 +53,12 @@ std::string joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version answer without a display.
-  const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // --help, --version and a refused line answer without a display.
+  forms::Registry registry;
+  girolandia::registerAllWindows(registry);
+  const desktop::CommandLine line =
+      desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                [&registry](std::string_view name) { return registry.contains(name); });
   switch (line.action) {
     case desktop::CommandLine::Action::Help: usage(std::cout); return 0;
     case desktop::CommandLine::Action::Version: std::cout << "girolandia " << GIROLANDIA_VERSION << "\n"; return 0;
@@ -75,13 +79,6 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Windows come and go as the run says; only its end ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
-
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  if (!options->open.empty() && !registry.contains(options->open)) {
-    std::cerr << "girolandia: there is no window " << options->open << "\n";
-    return 2;
-  }
 
   forms::SteadyClock clock;
   desktop::ToneBeeper beeper;

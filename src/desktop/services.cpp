@@ -1,10 +1,16 @@
 #include "desktop/services.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDesktopServices>
-#include <QFile>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace desktop {
 
@@ -17,6 +23,13 @@ void DesktopWebOpener::open(const std::string& address) {
 
 namespace {
 
+// More lines of [web] than this that cannot be used are counted, not named.
+constexpr std::size_t kNamedWarnings = 5;
+// Characters of a line quoted in a warning.
+constexpr std::size_t kQuotedChars = 60;
+// A settings file holds four addresses; one past this is not read.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
+
 std::string_view trimmed(std::string_view s) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -24,24 +37,53 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// Text of the settings file as a warning quotes it: short, and with no
+// control character that would act on the terminal the warning goes to.
+std::string quoted(std::string_view s) {
+  std::string out = "\"";
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) != 0x80 && chars++ == kQuotedChars) return out + "...\"";
+    const bool c1 = c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0 &&
+                    static_cast<unsigned char>(s[i + 1]) >= 0x80;  // U+0080..U+009F
+    if (c1) ++i;
+    out += c < 0x20 || c == 0x7F || c1 ? '?' : static_cast<char>(c);
+  }
+  return out + "\"";
+}
+
 constexpr std::array kPages = {forms::WebPage::Organiser, forms::WebPage::Maker, forms::WebPage::MakerSecond,
                                forms::WebPage::PrintableCards};
 
 }  // namespace
+
+bool isWebAddress(std::string_view address) {
+  // A blank or control character inside is no part of an address.
+  for (const char ch : address)
+    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F) return false;
+  const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  const QString scheme = url.scheme();  // lower case whatever was written
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
 
 WebSettings readWebSettings(std::string_view text) {
   WebSettings out;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   bool inWeb = false;
   int number = 0;
+  std::size_t uncounted = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
     const std::string_view line = trimmed(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    const auto warn = [&](const std::string& what) {
-      out.warnings.push_back("line " + std::to_string(number) + ": " + what);
+    // what() words the warning, only for the few that are named.
+    const auto warn = [&](auto what) {
+      if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("line " + std::to_string(number) + ": " + what());
+      else ++uncounted;
     };
     if (line.front() == '[') {
       inWeb = line == "[web]";
@@ -50,7 +92,7 @@ WebSettings readWebSettings(std::string_view text) {
     if (!inWeb) continue;
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) {
-      warn("no \"=\" in \"" + std::string(line) + "\"");
+      warn([&] { return "no \"=\" in " + quoted(line); });
       continue;
     }
     const std::string_view key = trimmed(line.substr(0, eq));
@@ -60,31 +102,67 @@ WebSettings readWebSettings(std::string_view text) {
     for (const auto& p : kPages)
       if (key == forms::webPageKey(p)) page = &p;
     if (!page) {
-      warn("unknown key \"" + std::string(key) + "\" in [web]");
+      warn([&] { return "unknown key " + quoted(key) + " in [web]"; });
       continue;
     }
-    if (!value.empty()) out.addresses.of(*page) = std::string(value);
+    if (value.empty()) continue;
+    if (!isWebAddress(value)) {
+      warn([&] { return quoted(value) + " is no web page: only http:// and https:// addresses open"; });
+      continue;
+    }
+    out.addresses.of(*page) = std::string(value);
   }
+  if (uncounted > 0)
+    out.warnings.push_back("and " + std::to_string(uncounted) + (uncounted == 1 ? " more line" : " more lines") +
+                           " of [web] that cannot be used");
   return out;
 }
 
 forms::WebAddresses loadWebAddresses(std::vector<std::string>& warnings) {
-  const QString name = settingsFile();
-  QFile file(name);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) {
-    warnings.push_back(name.toStdString() + " cannot be read: " + file.errorString().toStdString());
-    return {};
+  return loadWebAddressesFrom(settingsFile().toStdString(), warnings);
+}
+
+forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<std::string>& warnings) {
+  const auto refuse = [&](const std::string& why) {
+    warnings.push_back(path + " cannot be read: " + why);
+    return forms::WebAddresses{};
+  };
+  // Opened without waiting, and what was opened is looked at: a pipe or a
+  // device in its place must not hold the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? forms::WebAddresses{} : refuse(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
+  if (!S_ISREG(st.st_mode)) return refuse("it is no plain file");
+  const std::string tooLarge = "it is larger than " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsBytes) return refuse(tooLarge);
+  // It may grow while it is read: no more than the limit is taken.
+  std::string text;
+  text.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(std::strerror(errno));
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > kMaxSettingsBytes) return refuse(tooLarge);
   }
-  const QByteArray bytes = file.readAll();
-  WebSettings s = readWebSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  for (const std::string& w : s.warnings) warnings.push_back(name.toStdString() + ": " + w);
+  WebSettings s = readWebSettings(text);
+  for (const std::string& w : s.warnings) warnings.push_back(path + ": " + w);
   return s.addresses;
 }
 
 QString settingsFile() {
-  const QSettings s(QSettings::IniFormat, QSettings::UserScope, "girolandia", "girolandia");
-  return s.fileName();
+  // Where QSettings keeps the program's user settings; asked of QSettings
+  // itself, it would read the file (a pipe there would hold the program).
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/girolandia/girolandia.ini");
 }
 
 }  // namespace desktop

@@ -1,7 +1,10 @@
 #include "desktop/services.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDesktopServices>
@@ -9,17 +12,14 @@
 #include <QUrl>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace desktop {
-
-void DesktopWebOpener::open(const std::string& address) {
-  // An address written without its scheme in the settings still opens.
-  const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
-  if (!url.isValid() || url.isLocalFile()) return;
-  QDesktopServices::openUrl(url);  // its outcome is not the windows' concern
-}
 
 namespace {
 
@@ -156,6 +156,101 @@ forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<st
   WebSettings s = readWebSettings(text);
   for (const std::string& w : s.warnings) warnings.push_back(path + ": " + w);
   return s.addresses;
+}
+
+namespace {
+
+// An opener still running after this long has handed the page to a browser
+// it waits for: how that ends says nothing of the page.
+constexpr auto kOpenerSettles = std::chrono::seconds(10);
+
+std::string notOpened(const std::string& address, const std::string& why) {
+  return "The web page " + address + " could not be opened: " + why + ".";
+}
+
+// Why xdg-open gave up, by its documented exit status.
+std::string openerFailure(const std::string& program, int status) {
+  if (WIFSIGNALED(status)) return program + " was stopped by signal " + std::to_string(WTERMSIG(status));
+  switch (WEXITSTATUS(status)) {
+    case 1: return program + " refused its command line";
+    case 2: return program + " did not find it";
+    case 3: return "no web browser was found";
+    case 4: return "the web browser could not open it";
+    default: return program + " ended with status " + std::to_string(WEXITSTATUS(status));
+  }
+}
+
+}  // namespace
+
+// Between the opener and the threads that wait for its programs to end.
+struct DesktopWebOpener::Shared {
+  std::mutex mutex;
+  QObject* context = nullptr;  // null once the opener is gone
+  std::function<void(const std::string&)> failed;
+
+  // From any thread: failed hears it in the event loop, if the opener is
+  // still there by then.
+  void tell(const std::shared_ptr<Shared>& self, std::string what) {
+    const std::lock_guard lock(mutex);
+    if (!context) return;
+    QMetaObject::invokeMethod(
+        context, [self, what = std::move(what)] { self->failed(what); }, Qt::QueuedConnection);
+  }
+};
+
+DesktopWebOpener::DesktopWebOpener(std::function<void(const std::string&)> failed, std::string program)
+    : shared_(std::make_shared<Shared>()), context_(std::make_unique<QObject>()), program_(std::move(program)) {
+  shared_->context = context_.get();
+  shared_->failed = std::move(failed);
+}
+
+DesktopWebOpener::~DesktopWebOpener() {
+  const std::lock_guard lock(shared_->mutex);
+  shared_->context = nullptr;
+}
+
+void DesktopWebOpener::open(const std::string& address) {
+  const auto fail = [&](const std::string& why) { shared_->tell(shared_, notOpened(address, why)); };
+  if (!isWebAddress(address)) return fail("it is no web page");
+  const QString found = QStandardPaths::findExecutable(QString::fromStdString(program_));
+  if (found.isEmpty()) {
+    // Without the desktop's opener, Qt's own search for a browser.
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) fail("no web browser was found");
+    return;
+  }
+  const std::string path = found.toStdString();
+  const std::string name = std::filesystem::path(program_).filename().string();
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_init(&attributes);
+  // A session of its own: the browser it starts outlives the program, and
+  // a Ctrl+C in the program's terminal does not reach it. Signals as a
+  // program started afresh has them.
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::string arg0 = program_, arg1 = address;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return fail(name + " could not be started: " + std::strerror(error));
+  // Waited for on a thread of its own, which also reaps it; the windows go on.
+  std::thread([shared = shared_, pid, name, address] {
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) return;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    if (std::chrono::steady_clock::now() - started > kOpenerSettles) return;
+    shared->tell(shared, notOpened(address, openerFailure(name, status)));
+  }).detach();
 }
 
 QString settingsFile() {

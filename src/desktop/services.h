@@ -2,7 +2,10 @@
 // The desktop's services for a run: web pages through the desktop's own
 // opener, and the addresses kept as settings.
 
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +14,24 @@
 
 namespace desktop {
 
+// Web pages open in the default browser through the desktop's opener
+// (xdg-open), given the address as its one argument: no command line is
+// built. What could not be opened is told, in a sentence, to failed: later
+// than open(), from the event loop, since the opener runs on its own.
 class DesktopWebOpener final : public forms::WebOpener {
  public:
-  // The address goes to the default browser as a URL; no command is built.
+  explicit DesktopWebOpener(std::function<void(const std::string&)> failed, std::string program = "xdg-open");
+  ~DesktopWebOpener() override;
+  DesktopWebOpener(const DesktopWebOpener&) = delete;
+  DesktopWebOpener& operator=(const DesktopWebOpener&) = delete;
+
   void open(const std::string& address) override;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  std::unique_ptr<QObject> context_;  // where the failures are told, in the event loop
+  std::string program_;
 };
 
 // An http or https address with a host: what a web browser opens and

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "betting/betting.h"
+#include "betting/betting_vars.h"
 #include "betting/win_for_life.h"
 #include "common/generate_and_test.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -172,7 +172,7 @@ class Form63 final : public forms::Form {
     }
 
     Weights w{};
-    std::int16_t& total = common::modulo1(run()).WeightTotal;
+    std::int16_t& total = run().vars<BettingVars>().WeightTotal;
     total = 0;
     for (int i = 1; i <= kRange; ++i) {
       Text2(i).setText(clamped[at(i)]);

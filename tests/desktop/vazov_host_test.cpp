@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "common/modulo1.h"
 #include "host_fixture.h"
+#include "modulo1.h"
 
 using desktop_tests::HostFixture;
 
@@ -20,7 +20,7 @@ TEST(VazovOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
   fx.host->open("Form48");
   ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form48")));
   forms::Form& w = fx.form("Form48");
-  const auto& table = common::modulo1(*fx.run).VazovRuleTable;
+  const auto& table = girolandia::modulo1(*fx.run).VazovRuleTable;
 
   const auto typeInto = [&](const char* combo, const char* text) {
     auto* box = qobject_cast<QComboBox*>(fx.widget("Form48", combo));

@@ -12,12 +12,12 @@
 #include <cmath>
 #include <string>
 
-#include "common/modulo1.h"
 #include "desktop/fonts.h"
 #include "desktop/surface.h"
 #include "games/words/letters.h"
 #include "games/words/parole.h"
 #include "host_fixture.h"
+#include "modulo1.h"
 
 using desktop_tests::HostFixture;
 
@@ -132,7 +132,7 @@ TEST(WordsOnTheDesktop, ARightAnswerAfterAWrongOneShowsOk) {
   fx.host->click(game.control("Command1"));
   fx.host->typeText(game.control("Text1"), "?");
   fx.host->click(game.control("Command7"));
-  fx.host->typeText(game.control("Text1"), common::modulo1(*fx.run).CurrentWord);
+  fx.host->typeText(game.control("Text1"), girolandia::modulo1(*fx.run).CurrentWord);
   fx.host->click(game.control("Command7"));
   ASSERT_TRUE(game.control("Label2").visible());
   ASSERT_TRUE(game.control("Label4").visible());

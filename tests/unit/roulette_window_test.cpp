@@ -320,7 +320,7 @@ TEST_F(Roulette, TheFullRecordRefusesEveryKeyAndChangesNothing) {
   p.click("Form82", "Command45");
   EXPECT_EQ(row(), "1 2 3 2 3 4 3 4 5 4 5 6");
 
-  const common::Modulo1 before = p.vars();
+  const girolandia::Modulo1 before = p.vars();
   for (int n = 0; n <= 36; ++n) {
     spin(n);
     EXPECT_EQ(p.vars().SpinCount, 11000) << n;

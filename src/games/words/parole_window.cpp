@@ -7,13 +7,13 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/words/parole.h"
 #include "games/words/pictures.h"
 #include "games/words/score_boxes.h"
+#include "games/words/words_vars.h"
 #include "games/words/words_windows.h"
 
 namespace games::words {
@@ -75,7 +75,7 @@ class Form78 final : public forms::Form {
   }
 
  private:
-  WordsVars& vars() { return common::modulo1(run()); }
+  WordsVars& vars() { return run().vars<WordsVars>(); }
   forms::Control& stakeButton(int command) { return control("Command" + std::to_string(command)); }
 
   // "10 punti" draws the turn's word; the others show it again.
@@ -170,7 +170,7 @@ class Form80 final : public forms::Form {
   }
 
  private:
-  WordsVars& vars() { return common::modulo1(run()); }
+  WordsVars& vars() { return run().vars<WordsVars>(); }
 
   void save() {
     for (int k = 1; k <= kWords; ++k) vars().WordList[static_cast<std::size_t>(k)] = Text1(k).text();

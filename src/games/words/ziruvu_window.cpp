@@ -18,7 +18,7 @@
 #include "games/words/score_boxes.h"
 #include "games/words/words_windows.h"
 #include "games/words/ziruvu.h"
-#include "shell/pictures.h"
+#include "pictures/championship.h"
 
 namespace games::words {
 
@@ -94,9 +94,9 @@ class Form68 final : public forms::Form {
     d.textBox("Text1").rect(3240, 8280, 8535, 615).back(forms::sys::WindowBackground).centred()
         .font("Arial", 24, true).tab(kNumbers + 1);
 
-    common::pictureButton(d.image("Image5").rect(11880, 120, 3015, 1095).picture(shell::pictures::kChampionshipBanner))
+    common::pictureButton(d.image("Image5").rect(11880, 120, 3015, 1095).picture(::pictures::kChampionshipBanner))
         .border().onClickDo([this] { run().openWebPage(forms::WebPage::Organiser); });
-    common::pictureButton(d.image("Image4").rect(11880, 1320, 3015, 375).picture(shell::pictures::kMakerLogo))
+    common::pictureButton(d.image("Image4").rect(11880, 1320, 3015, 375).picture(::pictures::kMakerLogo))
         .border().onClickDo([this] { run().openWebPage(forms::WebPage::MakerSecond); });
     d.image("Image1").rect(11880, 1800, 3015, 2655).picture(pictures::kZiruvuTitle).stretch().border();
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "common/handover.h"
@@ -15,6 +14,7 @@
 #include "forms/text.h"
 #include "markets/vazov/forecast.h"
 #include "markets/vazov/vazov.h"
+#include "markets/vazov/vazov_vars.h"
 
 namespace markets::vazov {
 
@@ -199,7 +199,7 @@ class Form48 final : public forms::Form {
   }
 
  private:
-  RuleTable& table() { return common::modulo1(run()).VazovRuleTable; }
+  RuleTable& table() { return run().vars<VazovVars>().VazovRuleTable; }
   std::int16_t& entry(const ComboSlot& c) { return table()[static_cast<std::size_t>(c.entry)]; }
 
   // A combo's text that is one of its list entries becomes its entry; any

@@ -76,6 +76,7 @@ class Host {
   std::function<void()> onEnded_;
   bool syncing_ = false;
   bool endedTold_ = false;
+  bool byKeyboard_ = false;  // the turn in progress is a key's
 };
 
 }  // namespace desktop

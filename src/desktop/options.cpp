@@ -45,14 +45,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
 
 std::optional<std::string> dataDirProblem(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
-  const std::string named = "the data folder " + dir.string();
+  const std::string named = "la cartella dei dati " + dir.string();
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
-  if (st.type() == fs::file_type::not_found) return named + " does not exist";
-  if (ec) return named + " cannot be read: " + ec.message();
-  if (st.type() != fs::file_type::directory) return named + " is not a folder";
+  if (st.type() == fs::file_type::not_found) return named + " non esiste";
+  if (ec) return named + " non si può leggere: " + ec.message();
+  if (st.type() != fs::file_type::directory) return named + " non è una cartella";
   // Listing it and opening what lies in it both need leave.
-  if (::access(dir.c_str(), R_OK | X_OK) != 0) return named + " cannot be read";
+  if (::access(dir.c_str(), R_OK | X_OK) != 0) return named + " non si può leggere";
   return std::nullopt;
 }
 

@@ -82,7 +82,7 @@ WebSettings readWebSettings(std::string_view text) {
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     // what() words the warning, only for the few that are named.
     const auto warn = [&](auto what) {
-      if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("line " + std::to_string(number) + ": " + what());
+      if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("riga " + std::to_string(number) + ": " + what());
       else ++uncounted;
     };
     if (line.front() == '[') {
@@ -92,7 +92,7 @@ WebSettings readWebSettings(std::string_view text) {
     if (!inWeb) continue;
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) {
-      warn([&] { return "no \"=\" in " + quoted(line); });
+      warn([&] { return "manca \"=\" in " + quoted(line); });
       continue;
     }
     const std::string_view key = trimmed(line.substr(0, eq));
@@ -102,19 +102,19 @@ WebSettings readWebSettings(std::string_view text) {
     for (const auto& p : kPages)
       if (key == forms::webPageKey(p)) page = &p;
     if (!page) {
-      warn([&] { return "unknown key " + quoted(key) + " in [web]"; });
+      warn([&] { return "chiave sconosciuta " + quoted(key) + " in [web]"; });
       continue;
     }
     if (value.empty()) continue;
     if (!isWebAddress(value)) {
-      warn([&] { return quoted(value) + " is no web page: only http:// and https:// addresses open"; });
+      warn([&] { return quoted(value) + " non è una pagina web: si aprono solo indirizzi http:// e https://"; });
       continue;
     }
     out.addresses.of(*page) = std::string(value);
   }
   if (uncounted > 0)
-    out.warnings.push_back("and " + std::to_string(uncounted) + (uncounted == 1 ? " more line" : " more lines") +
-                           " of [web] that cannot be used");
+    out.warnings.push_back(uncounted == 1 ? std::string("e un'altra riga di [web] inutilizzabile")
+                                           : "e altre " + std::to_string(uncounted) + " righe di [web] inutilizzabili");
   return out;
 }
 
@@ -124,7 +124,7 @@ forms::WebAddresses loadWebAddresses(std::vector<std::string>& warnings) {
 
 forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<std::string>& warnings) {
   const auto refuse = [&](const std::string& why) {
-    warnings.push_back(path + " cannot be read: " + why);
+    warnings.push_back(path + " non si può leggere: " + why);
     return forms::WebAddresses{};
   };
   // Opened without waiting, and what was opened is looked at: a pipe or a
@@ -137,9 +137,9 @@ forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<st
   } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
-  if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
-  if (!S_ISREG(st.st_mode)) return refuse("it is no plain file");
-  const std::string tooLarge = "it is larger than " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
+  if (S_ISDIR(st.st_mode)) return refuse("è una cartella");
+  if (!S_ISREG(st.st_mode)) return refuse("non è un file normale");
+  const std::string tooLarge = "è più grande di " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsBytes) return refuse(tooLarge);
   // It may grow while it is read: no more than the limit is taken.
   std::string text;
@@ -165,18 +165,18 @@ namespace {
 constexpr auto kOpenerSettles = std::chrono::seconds(10);
 
 std::string notOpened(const std::string& address, const std::string& why) {
-  return "The web page " + address + " could not be opened: " + why + ".";
+  return "La pagina web " + address + " non si è potuta aprire: " + why + ".";
 }
 
 // Why xdg-open gave up, by its documented exit status.
 std::string openerFailure(const std::string& program, int status) {
-  if (WIFSIGNALED(status)) return program + " was stopped by signal " + std::to_string(WTERMSIG(status));
+  if (WIFSIGNALED(status)) return program + " è stato fermato dal segnale " + std::to_string(WTERMSIG(status));
   switch (WEXITSTATUS(status)) {
-    case 1: return program + " refused its command line";
-    case 2: return program + " did not find it";
-    case 3: return "no web browser was found";
-    case 4: return "the web browser could not open it";
-    default: return program + " ended with status " + std::to_string(WEXITSTATUS(status));
+    case 1: return program + " ha rifiutato la riga di comando";
+    case 2: return program + " non l'ha trovata";
+    case 3: return "non si è trovato nessun browser";
+    case 4: return "il browser non è riuscito ad aprirla";
+    default: return program + " è terminato con lo stato " + std::to_string(WEXITSTATUS(status));
   }
 }
 
@@ -211,11 +211,11 @@ DesktopWebOpener::~DesktopWebOpener() {
 
 void DesktopWebOpener::open(const std::string& address) {
   const auto fail = [&](const std::string& why) { shared_->tell(shared_, notOpened(address, why)); };
-  if (!isWebAddress(address)) return fail("it is no web page");
+  if (!isWebAddress(address)) return fail("non è una pagina web");
   const QString found = QStandardPaths::findExecutable(QString::fromStdString(program_));
   if (found.isEmpty()) {
     // Without the desktop's opener, Qt's own search for a browser.
-    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) fail("no web browser was found");
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) fail("non si è trovato nessun browser");
     return;
   }
   const std::string path = found.toStdString();
@@ -240,7 +240,7 @@ void DesktopWebOpener::open(const std::string& address) {
   const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return fail(name + " could not be started: " + std::strerror(error));
+  if (error != 0) return fail(name + " non si è potuto avviare: " + std::strerror(error));
   // Waited for on a thread of its own, which also reaps it; the windows go on.
   std::thread([shared = shared_, pid, name, address] {
     const auto started = std::chrono::steady_clock::now();

@@ -70,13 +70,13 @@ TEST(DataFolder, AFileAMissingOrAnUnreadableFolderIsNamed) {
   };
   std::vector<Case> cases = {
       {root / "c", std::nullopt},
-      {root / "missing", "the data folder " + (root / "missing").string() + " does not exist"},
-      {root / "file", "the data folder " + (root / "file").string() + " is not a folder"},
-      {root / "file" / "c", "the data folder " + (root / "file" / "c").string() + " does not exist"},
+      {root / "missing", "la cartella dei dati " + (root / "missing").string() + " non esiste"},
+      {root / "file", "la cartella dei dati " + (root / "file").string() + " non è una cartella"},
+      {root / "file" / "c", "la cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
   };
   // The superuser reads any folder.
   if (::geteuid() != 0)
-    cases.push_back({root / "locked", "the data folder " + (root / "locked").string() + " cannot be read"});
+    cases.push_back({root / "locked", "la cartella dei dati " + (root / "locked").string() + " non si può leggere"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
     EXPECT_EQ(desktop::dataDirProblem(c.path), c.problem);
@@ -111,8 +111,8 @@ TEST(WebSettings, ALineThatCannotBeReadIsToldAndTheOthersStillCount) {
       "organizer=https://www.example.it/\n"
       "maker=https://maker.example/\n");
   ASSERT_EQ(s.warnings.size(), 2u);
-  EXPECT_EQ(s.warnings[0], "line 2: no \"=\" in \"organiser https://www.example.it/\"");
-  EXPECT_EQ(s.warnings[1], "line 3: unknown key \"organizer\" in [web]");
+  EXPECT_EQ(s.warnings[0], "riga 2: manca \"=\" in \"organiser https://www.example.it/\"");
+  EXPECT_EQ(s.warnings[1], "riga 3: chiave sconosciuta \"organizer\" in [web]");
   EXPECT_EQ(s.addresses.organiser, forms::WebAddresses{}.organiser);
   EXPECT_EQ(s.addresses.maker, "https://maker.example/");
 }
@@ -123,9 +123,9 @@ TEST(WebSettings, ManyBadLinesNameAFewAndCountTheRest) {
   text += "maker=https://maker.example/\n";
   const desktop::WebSettings s = desktop::readWebSettings(text);
   ASSERT_EQ(s.warnings.size(), 6u);
-  EXPECT_EQ(s.warnings[0], "line 2: unknown key \"organizer\" in [web]");
-  EXPECT_EQ(s.warnings[4], "line 6: unknown key \"organizer\" in [web]");
-  EXPECT_EQ(s.warnings[5], "and 99995 more lines of [web] that cannot be used");
+  EXPECT_EQ(s.warnings[0], "riga 2: chiave sconosciuta \"organizer\" in [web]");
+  EXPECT_EQ(s.warnings[4], "riga 6: chiave sconosciuta \"organizer\" in [web]");
+  EXPECT_EQ(s.warnings[5], "e altre 99995 righe di [web] inutilizzabili");
   // The good line after them still counts.
   EXPECT_EQ(s.addresses.maker, "https://maker.example/");
 }
@@ -134,7 +134,7 @@ TEST(WebSettings, ALongOrOddLineIsQuotedShortAndPlain) {
   const std::string tail(500, 'x');
   const desktop::WebSettings s = desktop::readWebSettings("[web]\nà\x1b[2J" + tail + "\n");
   ASSERT_EQ(s.warnings.size(), 1u);
-  EXPECT_EQ(s.warnings[0], "line 2: no \"=\" in \"à?[2J" + std::string(55, 'x') + "...\"");
+  EXPECT_EQ(s.warnings[0], "riga 2: manca \"=\" in \"à?[2J" + std::string(55, 'x') + "...\"");
 }
 
 TEST(WebSettings, OnlyWebPagesAreTakenAndARefusedAddressIsNamed) {
@@ -166,7 +166,7 @@ TEST(WebSettings, OnlyWebPagesAreTakenAndARefusedAddressIsNamed) {
       EXPECT_EQ(s.addresses.printableCards, c.address);
     } else {
       ASSERT_EQ(s.warnings.size(), 1u);
-      EXPECT_EQ(s.warnings[0], "line 2: \"" + c.address + "\" is no web page: only http:// and https:// addresses open");
+      EXPECT_EQ(s.warnings[0], "riga 2: \"" + c.address + "\" non è una pagina web: si aprono solo indirizzi http:// e https://");
       EXPECT_EQ(s.addresses.printableCards, forms::WebAddresses{}.printableCards);
     }
   }
@@ -196,9 +196,9 @@ TEST(WebSettingsFile, WhatIsNoPlainFileIsNamedWithoutWaitingOrReadingItWhole) {
       {"good.ini", "", "https://maker.example/"},
       {"link.ini", "", "https://maker.example/"},
       {"missing.ini", "", ours},
-      {"folder.ini", " cannot be read: it is a folder", ours},
-      {"pipe.ini", " cannot be read: it is no plain file", ours},
-      {"huge.ini", " cannot be read: it is larger than 16 MB", ours},
+      {"folder.ini", " non si può leggere: è una cartella", ours},
+      {"pipe.ini", " non si può leggere: non è un file normale", ours},
+      {"huge.ini", " non si può leggere: è più grande di 16 MB", ours},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -252,5 +252,5 @@ TEST(WebSettingsFile, ThePipeAtTheSettingsPathHoldsNeitherHelpNorStart) {
   EXPECT_TRUE(quick);
   EXPECT_EQ(named, path.string());
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], path.string() + " cannot be read: it is no plain file");
+  EXPECT_EQ(warnings[0], path.string() + " non si può leggere: non è un file normale");
 }

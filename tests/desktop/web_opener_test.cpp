@@ -49,17 +49,17 @@ TEST(WebOpener, TheOpenersEndingIsToldOnlyWhenThePageDidNotOpen) {
     std::string address;
     std::optional<std::string> told;
   };
-  const std::string notOpened = "The web page " + page + " could not be opened: ";
+  const std::string notOpened = "La pagina web " + page + " non si è potuta aprire: ";
   const Case cases[] = {
       {"opens", "exit 0", page, std::nullopt},
-      {"no-browser", "exit 3", page, notOpened + "no web browser was found."},
-      {"fails", "exit 4", page, notOpened + "the web browser could not open it."},
-      {"odd", "exit 9", page, notOpened + "odd ended with status 9."},
-      {"killed", "kill -9 $$", page, notOpened + "killed was stopped by signal 9."},
+      {"no-browser", "exit 3", page, notOpened + "non si è trovato nessun browser."},
+      {"fails", "exit 4", page, notOpened + "il browser non è riuscito ad aprirla."},
+      {"odd", "exit 9", page, notOpened + "odd è terminato con lo stato 9."},
+      {"killed", "kill -9 $$", page, notOpened + "killed è stato fermato dal segnale 9."},
       // Qt's own search finds no browser on a headless desktop.
-      {"girolandia-no-such-opener", "", page, notOpened + "no web browser was found."},
+      {"girolandia-no-such-opener", "", page, notOpened + "non si è trovato nessun browser."},
       {"script", "exit 0", "javascript:alert(1)",
-       "The web page javascript:alert(1) could not be opened: it is no web page."},
+       "La pagina web javascript:alert(1) non si è potuta aprire: non è una pagina web."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,7 +113,7 @@ TEST(WebOpener, APageThatCannotBeOpenedIsToldInFrontOfItsWindowWhichStaysAsItWas
   ASSERT_EQ(fx.run->webRequests().size(), 1u);
   ASSERT_TRUE(QTest::qWaitFor([&] { return notice.box() && notice.box()->isVisible(); }, 5000));
   EXPECT_EQ(notice.box()->text().toStdString(),
-            "The web page https://www.example.it/ could not be opened: no web browser was found.");
+            "La pagina web https://www.example.it/ non si è potuta aprire: non si è trovato nessun browser.");
   ASSERT_NE(notice.box()->windowHandle(), nullptr);
   EXPECT_EQ(notice.box()->windowHandle()->transientParent(), fx.view("Form1").windowHandle());
   // The page is as it was, still in front of the symbol hunt.

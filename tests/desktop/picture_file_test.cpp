@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "desktop/colours.h"
 #include "desktop/surface.h"
@@ -39,6 +42,20 @@ void saveSolid(const fs::path& file, QColor colour) {
   QImage img(40, 40, QImage::Format_RGB32);
   img.fill(colour);
   ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
+}
+
+// The JPEG with its frame's sides changed: the header reads, but nothing
+// can decode that many pixels from it.
+void saveLarger(const fs::path& from, const fs::path& to, int width, int height) {
+  std::ifstream in(from, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto sof = bytes.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  bytes[sof + 5] = static_cast<char>(height >> 8);
+  bytes[sof + 6] = static_cast<char>(height);
+  bytes[sof + 7] = static_cast<char>(width >> 8);
+  bytes[sof + 8] = static_cast<char>(width);
+  std::ofstream(to, std::ios::binary) << bytes;
 }
 
 // Near enough for JPEG's losses.
@@ -157,7 +174,10 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
   EXPECT_TRUE(near(w.at(50, 50), Qt::green));
 }
 
-TEST(PictureFiles, AMissingOrUndecodableFilePaintsNothing) {
+// A file that is missing, unreadable, or that Qt cannot decode though its
+// header reads (sides past Qt's allocation limit) paints nothing, and the
+// load names it; so does a drive path that no load read.
+TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
   { std::ofstream(w.folder / "5.jpg") << "not a picture"; }
@@ -168,18 +188,28 @@ TEST(PictureFiles, AMissingOrUndecodableFilePaintsNothing) {
                                    0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x02};
     out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
-  const QColor white(255, 255, 255);
   saveSolid(w.folder / "ok.jpg", Qt::red);
-  for (const char* path : {"c:\\quendriale\\Tarmisa\\none.jpg", "c:\\quendriale\\Tarmisa\\5.jpg",
-                           "c:\\quendriale\\Tarmisa\\6.jpg", "c:\\..\\outside.jpg"}) {
+  saveLarger(w.folder / "ok.jpg", w.folder / "huge.jpg", 65500, 65500);
+  const forms::DriveC drive(w.fx.dataDir);
+  ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\huge.jpg").readable());
+
+  using State = forms::PictureFileState;
+  const QColor white(255, 255, 255);
+  const std::pair<const char*, State> cases[] = {
+      {"c:\\quendriale\\Tarmisa\\none.jpg", State::Missing},
+      {"c:\\quendriale\\Tarmisa\\5.jpg", State::Unreadable},
+      {"c:\\quendriale\\Tarmisa\\6.jpg", State::Unreadable},
+      {"c:\\quendriale\\Tarmisa\\huge.jpg", State::Unreadable},
+      {"c:\\..\\outside.jpg", State::Missing},
+  };
+  for (const auto& [path, state] : cases) {
     SCOPED_TRACE(path);
-    // Set as it stands, past the window's own check, or loaded.
-    for (const bool loaded : {false, true}) {
-      w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
-      ASSERT_TRUE(near(w.at(50, 50), Qt::red));
-      if (loaded) (void)w.load(path);
-      else w.set(path);
-      EXPECT_EQ(w.at(50, 50), white) << (loaded ? "loaded" : "set");
-    }
+    ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\ok.jpg").readable());
+    ASSERT_TRUE(near(w.at(50, 50), Qt::red));
+    EXPECT_EQ(w.load(path).state, state);
+    EXPECT_EQ(w.control().picture(), "");
+    EXPECT_EQ(w.at(50, 50), white);
   }
+  w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
+  EXPECT_EQ(w.at(50, 50), white);
 }

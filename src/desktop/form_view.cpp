@@ -732,14 +732,20 @@ void FormView::applyControl(Control& c, std::uint32_t bits) {
   if (has(bits, Prop::Geometry) || has(bits, Prop::Visible)) uncoverAll(siblingsOf(c));
 }
 
-void FormView::syncFocus() {
+void FormView::syncFocus(bool byKeyboard) {
   if (!attached_ || !root_) return;
   const Control* f = form_->focus();
   QWidget* target = f ? widgetOf(*f) : nullptr;
   if (!target) target = this;
   QWidget* now = focusWidget();
+  // The style draws the focus frame only in a window the keyboard has
+  // moved the focus in; the run, not Qt, moved it here.
+  if (byKeyboard && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (now) now->update();
+  }
   if (now == target || (now && target != this && target->isAncestorOf(now))) return;
-  target->setFocus(Qt::OtherFocusReason);
+  target->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 forms::Control* FormView::hitAt(QPoint p) const {

@@ -77,7 +77,9 @@ void Host::pick(forms::Control& combo, int listIndex) {
 }
 
 void Host::pressKey(forms::Form& form, forms::Key key) {
+  byKeyboard_ = true;
   enter([&] { run_->pressKey(form, key); });
+  byKeyboard_ = false;
 }
 
 void Host::closeBox(forms::Form& form) {
@@ -182,7 +184,7 @@ void Host::sync() {
   // screen as it is: nothing is raised or activated for them.
   if (!std::ranges::equal(run_->frontToBack(), shown_)) restack();
   for (auto& [form, v] : views_)
-    if (form->isVisible()) v->syncFocus();
+    if (form->isVisible()) v->syncFocus(byKeyboard_);
   armTimer();
   syncing_ = false;
 }

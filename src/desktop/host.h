@@ -81,6 +81,7 @@ class Host {
   std::unique_ptr<PictureFileDecoder> pictureFiles_;
   bool syncing_ = false;
   bool endedTold_ = false;
+  bool byKeyboard_ = false;  // the turn in progress is a key's
 };
 
 }  // namespace desktop

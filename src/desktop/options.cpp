@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args,
+                             const std::function<bool(std::string_view)>& isWindow) {
   CommandLine line;
   const auto refuse = [&line](std::string why) {
     line.action = CommandLine::Action::Refuse;
@@ -37,6 +38,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     *into = args[++i];
     if (into->empty()) return refuse(arg + " needs a value, not an empty one");
   }
+  if (!line.options.open.empty() && !isWindow(line.options.open))
+    return refuse("there is no window " + line.options.open);
   return line;
 }
 

@@ -21,10 +21,10 @@
 #include <utility>
 #include <variant>
 
+#include "all_pictures.h"
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/svg_path.h"
-#include "pictures/catalogue.h"
 
 namespace desktop {
 

@@ -131,6 +131,10 @@ class Control {
 
   bool visible() const { return p_.visible; }
   void setVisible(bool v);
+  // The desktop's ZOrder to the front, for graphical controls, which their
+  // window paints in sibling order: this one is then drawn and hit above the
+  // others it overlaps.
+  void bringToFront();
   bool enabled() const { return p_.enabled; }
   void setEnabled(bool v);
 

@@ -90,6 +90,7 @@ class Form {
 
  private:
   friend class Run;
+  friend class Control;
   void discardControls();
 
   Run* run_;

@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "forms/clock.h"
 #include "forms/reflect.h"
 #include "forms/run.h"
 #include "forms/text.h"
+#include "modulo1.h"
 #include "script/text_pattern.h"
 
 namespace script {
@@ -355,7 +355,7 @@ class Session {
     const auto parts = splitReference(ref);
     if (parts[0].name == "Modulo1") {
       if (parts.size() != 2) throw ScenarioError("expected Modulo1.Name: " + ref);
-      const auto table = common::modulo1(run()).table();
+      const auto table = girolandia::modulo1(run()).table();
       if (!table.contains(parts[1].name)) throw ScenarioError("Modulo1 has no variable " + parts[1].name);
       const auto v = table.read(parts[1].name, parts[1].indexes);
       if (!v) throw ScenarioError("bad index or missing index for " + ref);

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "common/modulo1.h"
 #include "host_fixture.h"
 #include "markets/stock/portfolio.h"
+#include "modulo1.h"
 
 using desktop_tests::HostFixture;
 using markets::stock::cellOf;
@@ -49,7 +49,7 @@ TEST(StockOnTheDesktop, RecolouredCellsReachTheScreen) {
   }
   fx.program();
   fx.make().start();
-  common::modulo1(*fx.run).PortfolioMode = 2;
+  girolandia::modulo1(*fx.run).PortfolioMode = 2;
   fx.host->open("Form39");
   QWidget* view = &fx.view("Form39");
   settle(view);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/modulo1.h"
 #include "host_fixture.h"
+#include "modulo1.h"
 
 using desktop_tests::HostFixture;
 
@@ -21,7 +21,7 @@ struct Board : HostFixture {
   }
   forms::Form& board() { return form("Form56"); }
   void key(int digit) { host->click(board().control("Label" + std::to_string(111 + digit))); }
-  int solution(int cell) { return common::modulo1(*run).SudokuSolution[static_cast<std::size_t>(cell)]; }
+  int solution(int cell) { return girolandia::modulo1(*run).SudokuSolution[static_cast<std::size_t>(cell)]; }
 
   // Pixels of text (anything brighter than the black ground) in the client
   // pixel columns [left, right) of a control's rows.

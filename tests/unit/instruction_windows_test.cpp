@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "all_pictures.h"
 #include "common/instruction_window.h"
 #include "forms/clock.h"
 #include "forms/run.h"
-#include "pictures/catalogue.h"
 #include "program_run.h"
 #include "windows.h"
 

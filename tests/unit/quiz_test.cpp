@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "forms/run.h"
 #include "games/quiz/pictures.h"
 #include "games/quiz/quiz_rules.h"
+#include "modulo1.h"
 #include "windows.h"
 
 namespace fs = std::filesystem;
@@ -139,7 +139,7 @@ class QuizWindow : public ::testing::Test {
   void click(const char* name) { run->click(c(name)); }
   void click(const char* name, int i) { run->click(c(name, i)); }
   void entry(const std::string& text) { run->typeText(c("Text2", 10), text); }
-  Marks& marks() { return common::modulo1(*run).QuizSeenMarks; }
+  Marks& marks() { return girolandia::modulo1(*run).QuizSeenMarks; }
   std::string stake() { return c("Label3").caption(); }
 
   fs::path root, folder;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "common/modulo1.h"
 #include "forms/run.h"
 #include "markets/stock/ftse.h"
 #include "markets/stock/portfolio.h"
+#include "modulo1.h"
 #include "stock_test_drive.h"
 #include "windows.h"
 
@@ -64,7 +64,7 @@ class StockWindows : public stock_testing::TempDrive {
     run->showDirect(name);
     return run->form(name);
   }
-  common::Modulo1& vars() { return common::modulo1(*run); }
+  girolandia::Modulo1& vars() { return girolandia::modulo1(*run); }
   forms::Control& c(const char* window, const char* name) { return run->form(window).control(name); }
   forms::Control& c(const char* window, const char* name, int i) { return run->form(window).control(name, i); }
   void click(const char* window, const char* name) { run->click(c(window, name)); }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "all_pictures.h"
 #include "games/sudoku/pictures.h"
-#include "pictures/catalogue.h"
 
 namespace {
 

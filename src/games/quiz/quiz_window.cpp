@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/picture_file.h"
@@ -17,6 +16,7 @@
 #include "games/quiz/pictures.h"
 #include "games/quiz/quiz.h"
 #include "games/quiz/quiz_rules.h"
+#include "games/quiz/quiz_vars.h"
 
 namespace games::quiz {
 
@@ -118,7 +118,7 @@ class Form70 final : public forms::Form {
   void onLoad() override { sidePictureShown_ = 0; }
 
  private:
-  Marks& marks() { return common::modulo1(run()).QuizSeenMarks; }
+  Marks& marks() { return run().vars<QuizVars>().QuizSeenMarks; }
 
   std::int64_t stake() { return readStake(Label3->caption()).value_or(0); }
   void setStake(std::int64_t v) { Label3->setCaption(forms::formatInt(v)); }

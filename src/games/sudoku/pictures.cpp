@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pictures/build.h"
+#include "pictures/championship.h"
 #include "pictures/photo_steps.h"
-#include "shell/shell_pictures.h"
 
 namespace games::sudoku {
 
@@ -190,7 +190,7 @@ Picture photoStepsPicture() {
        "3) Fotografare la schermata del PC con il cellulare (dopo aver cliccato su \"nascondi istruzioni\").",
        "4) Inviare la foto al proprio gruppo WhatsApp.",
        std::string("5) Il capitano della squadra sceglierà il tentativo migliore e lo invierà al numero WhatsApp "
-                   "del ") + shell::kChampionship + "."});
+                   "del ") + ::pictures::kChampionship + "."});
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
+#include "common/portfolio_mode.h"
 #include "common/refusal.h"
 #include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "markets/stock/portfolio.h"
+#include "markets/stock/stock_vars.h"
 #include "markets/stock/stock_windows.h"
 
 namespace markets::stock {
@@ -78,7 +79,7 @@ class Form39 final : public forms::Form {
   void onLoad() override {
     for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kBlack);
     for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
-    const ModeRow& row = modeRow(vars().PortfolioMode);
+    const ModeRow& row = modeRow(common::portfolioMode(run()));
     if (row.gridCaption) setCaption(row.gridCaption);
     const Loaded loaded = loadPortfolio(run(), Text1);
     fileState_ = loaded.state;
@@ -87,7 +88,7 @@ class Form39 final : public forms::Form {
   }
 
  private:
-  StockVars& vars() { return common::modulo1(run()); }
+  StockVars& vars() { return run().vars<StockVars>(); }
 
   // Cells whose code has no colour keep the one they have.
   void paint() {
@@ -98,7 +99,7 @@ class Form39 final : public forms::Form {
   }
 
   void instructions() {
-    if (const char* window = modeRow(vars().PortfolioMode).instructions) common::openOver(*this, window);
+    if (const char* window = modeRow(common::portfolioMode(run())).instructions) common::openOver(*this, window);
   }
 
   // Every box is read, and the file written, before anything changes.
@@ -129,9 +130,9 @@ class Form39 final : public forms::Form {
 }  // namespace
 
 Loaded loadPortfolio(forms::Run& run, const forms::ArrayRef& nameBoxes) {
-  StockVars& v = common::modulo1(run);
+  StockVars& v = run.vars<StockVars>();
   Portfolio p;
-  const Loaded loaded = readPortfolio(run.driveC(), v.PortfolioMode, p);
+  const Loaded loaded = readPortfolio(run.driveC(), common::portfolioMode(run), p);
   v.StockGrid = p.grid;
   for (int s = 1; s <= kStocks; ++s) {
     const std::string& name = p.names[static_cast<std::size_t>(s)];
@@ -153,8 +154,8 @@ bool savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nam
     }
     names[static_cast<std::size_t>(s)] = name;
   }
-  StockVars& v = common::modulo1(run);
-  const ModeRow& row = modeRow(v.PortfolioMode);
+  StockVars& v = run.vars<StockVars>();
+  const ModeRow& row = modeRow(common::portfolioMode(run));
   const std::string failed = saveValues(run.driveC(), row.folder, row.file, portfolioLines(grid, names), loaded);
   if (!failed.empty()) {
     refusal.show(failed);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/ranking.h"
+#include "markets/stock/stock_vars.h"
 #include "markets/stock/stock_windows.h"
 
 namespace markets::stock {
@@ -136,7 +136,7 @@ class Form40 final : public forms::Form {
       refusal.show("al n.: scrivi un numero intero da 1 a 35.");
       return;
     }
-    const StockVars& v = common::modulo1(run());
+    const StockVars& v = run().vars<StockVars>();
     const Scores scores = scoreStocks(v.StockGrid, ranking, first.value, last.value, chosen);
     int row = 1;
     for (const Placed& p : rankStocks(scores, sentinelOf(ranking))) {

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -15,9 +14,12 @@
 #include "desktop/surface.h"
 #include "forms/picture_file.h"
 #include "host_fixture.h"
+#include "jpeg_files.h"
 
 using desktop_tests::HostFixture;
 using desktop_tests::pixel;
+using desktop_tests::saveOversizedJpeg;
+using desktop_tests::saveSolidJpeg;
 using testing_windows::LambdaForm;
 
 namespace {
@@ -36,26 +38,6 @@ void saveQuadrants(const fs::path& file, int w, int h) {
   p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
   p.end();
   ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
-}
-
-void saveSolid(const fs::path& file, QColor colour) {
-  QImage img(40, 40, QImage::Format_RGB32);
-  img.fill(colour);
-  ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
-}
-
-// The JPEG with its frame's sides changed: the header reads, but nothing
-// can decode that many pixels from it.
-void saveLarger(const fs::path& from, const fs::path& to, int width, int height) {
-  std::ifstream in(from, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto sof = bytes.find("\xFF\xC0");
-  ASSERT_NE(sof, std::string::npos);
-  bytes[sof + 5] = static_cast<char>(height >> 8);
-  bytes[sof + 6] = static_cast<char>(height);
-  bytes[sof + 7] = static_cast<char>(width >> 8);
-  bytes[sof + 8] = static_cast<char>(width);
-  std::ofstream(to, std::ios::binary) << bytes;
 }
 
 // Near enough for JPEG's losses.
@@ -151,10 +133,10 @@ TEST(PictureFiles, EveryLoadReadsTheFileAfreshEvenUnderTheSameName) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
   const fs::path file = w.folder / "12.jpg";
-  saveSolid(file, Qt::red);
+  saveSolidJpeg(file, Qt::red);
   ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12.jpg").readable());
   EXPECT_TRUE(near(w.at(50, 50), Qt::red));
-  saveSolid(file, Qt::blue);
+  saveSolidJpeg(file, Qt::blue);
   ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12.jpg").readable());
   EXPECT_TRUE(near(w.at(50, 50), Qt::blue));
 }
@@ -163,7 +145,7 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true, false, /*hidden=*/true);
   const fs::path file = w.folder / "12m.jpg";
-  saveSolid(file, Qt::green);
+  saveSolidJpeg(file, Qt::green);
   ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12m.jpg").readable());
   // Gone from the disk before the picture is ever painted: it still shows.
   fs::remove(file);
@@ -188,8 +170,8 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
                                    0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x02};
     out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
-  saveSolid(w.folder / "ok.jpg", Qt::red);
-  saveLarger(w.folder / "ok.jpg", w.folder / "huge.jpg", 65500, 65500);
+  saveSolidJpeg(w.folder / "ok.jpg", Qt::red);
+  saveOversizedJpeg(w.folder / "huge.jpg", 65500, 65500);
   const forms::DriveC drive(w.fx.dataDir);
   ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\huge.jpg").readable());
 

@@ -3,40 +3,20 @@
 // that Qt cannot decode is named as unreadable, as a missing one is.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 #include "host_fixture.h"
+#include "jpeg_files.h"
 
 using desktop_tests::HostFixture;
 using desktop_tests::pixel;
+using desktop_tests::saveOversizedJpeg;
+using desktop_tests::saveSolidJpeg;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void saveSolid(const fs::path& file, QColor colour) {
-  QImage img(40, 40, QImage::Format_RGB32);
-  img.fill(colour);
-  ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
-}
-
-// A JPEG whose frame says 65500 x 65500: its header reads, but the picture
-// is past what Qt allocates.
-void saveTooLarge(const fs::path& file) {
-  saveSolid(file, Qt::blue);
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  const auto sof = bytes.find("\xFF\xC0");
-  ASSERT_NE(sof, std::string::npos);
-  for (int i = 5; i <= 8; ++i) bytes[sof + static_cast<std::size_t>(i)] = static_cast<char>(i % 2 ? 0xFF : 0xDC);
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 bool reddish(QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
 
@@ -48,9 +28,9 @@ TEST(QuizOnTheDesktop, AnUnloadedSidePictureHidesTheMapAndIsNamed) {
   fx.dataDir = dir.path().toStdString();
   const fs::path folder = fx.dataDir / "quendriale" / "Tarmisa";
   fs::create_directories(folder);
-  saveSolid(folder / "7.jpg", Qt::red);  // the main card: its map is red
-  saveTooLarge(folder / "7c.jpg");
-  for (const char* side : {"7i.jpg", "7p.jpg", "7m.jpg"}) saveSolid(folder / side, Qt::green);
+  saveSolidJpeg(folder / "7.jpg", Qt::red);  // the main card: its map is red
+  saveOversizedJpeg(folder / "7c.jpg", 65500, 65500);
+  for (const char* side : {"7i.jpg", "7p.jpg", "7m.jpg"}) saveSolidJpeg(folder / side, Qt::green);
   // 7x.jpg is missing.
 
   fx.program();

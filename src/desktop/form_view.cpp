@@ -393,6 +393,13 @@ void FormView::rebuild() {
 
 void FormView::applyWindow(bool force) {
   if (form_->takeWindowDirty() || force) {
+    // A window may grow or shrink while it is open (a notice in a band of
+    // its own below the design).
+    const QSize client(px(form_->clientWidth()), px(form_->clientHeight()));
+    if (client != size()) {
+      setFixedSize(client);
+      root_->setGeometry(0, 0, client.width(), client.height());
+    }
     if (force || caption_ != form_->caption()) {
       caption_ = form_->caption();
       setWindowTitle(QString::fromStdString(caption_));

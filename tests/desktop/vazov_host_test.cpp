@@ -110,7 +110,9 @@ TEST(VazovOnTheDesktop, EveryIndicatorShowsWholeInItsLabel) {
                                 std::to_string(i) + ") \"" + label.caption() + "\"";
       EXPECT_LE(metrics.horizontalAdvance(caption), inner) << where;
       EXPECT_LE(metrics.height(), std::round(label.height() / 15) - 4) << where;
-      if (caption.size() <= 7) EXPECT_EQ(label.font(), design) << where;
+      if (caption.size() <= 7) {
+        EXPECT_EQ(label.font(), design) << where;
+      }
     }
     EXPECT_TRUE(shown) << c.widest;
   }

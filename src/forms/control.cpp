@@ -172,7 +172,16 @@ void Control::setAlignment(Align a) {
   if (assign(p_.alignment, a)) changed(Prop::Alignment);
 }
 void Control::setPicture(std::string id) {
+  if (pictureBytes_) {
+    pictureBytes_.reset();
+    changed(Prop::Picture);
+  }
   if (assign(p_.picture, std::move(id))) changed(Prop::Picture);
+}
+void Control::setPicture(std::string drivePath, std::shared_ptr<const std::string> bytes) {
+  setPicture(std::move(drivePath));
+  pictureBytes_ = std::move(bytes);
+  changed(Prop::Picture);
 }
 
 void Control::setValue(int v) {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "common/modulo1.h"
 #include "forms/run.h"
 #include "markets/stock/ftse.h"
+#include "modulo1.h"
 #include "stock_files.h"
 #include "windows.h"
 
@@ -24,7 +24,7 @@ struct StockRun {
     s.clock = &clock;
     s.dataDir = drive.root;
     run = std::make_unique<forms::Run>(registry, std::move(s));
-    common::modulo1(*run).PortfolioMode = 2;
+    girolandia::modulo1(*run).PortfolioMode = 2;
   }
 };
 

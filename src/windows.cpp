@@ -9,11 +9,13 @@
 #include "games/words/words.h"
 #include "markets/stock/stock.h"
 #include "markets/vazov/vazov.h"
+#include "modulo1.h"
 #include "shell/shell.h"
 
 namespace girolandia {
 
 void registerAllWindows(forms::Registry& registry) {
+  registry.setVariables<Modulo1>();
   shell::registerWindows(registry);
   betting::registerWindows(registry);
   games::symbol_hunt::registerWindows(registry);

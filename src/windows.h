@@ -1,5 +1,5 @@
 #pragma once
-// Every window of the program.
+// Every window of the program, and the program-wide variables they share.
 
 #include "forms/registry.h"
 

@@ -3,10 +3,10 @@
 // indicators) and one paint press, each mirrored and repainted.
 #include <benchmark/benchmark.h>
 
-#include "common/modulo1.h"
 #include "desktop/form_view.h"
 #include "desktop/surface.h"
 #include "desktop_harness.h"
+#include "modulo1.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Roulette {
     for (int s = 0; s < 100; ++s) d.host->click(form->control(s % 2 ? "Command7" : "Command38"));
   }
   void reopenWhenNearlyFull() {
-    if (common::modulo1(*d.run).SpinCount < 10000) return;
+    if (girolandia::modulo1(*d.run).SpinCount < 10000) return;
     form->Unload();
     open();
   }

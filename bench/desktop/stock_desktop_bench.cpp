@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "../stock_files.h"
-#include "common/modulo1.h"
 #include "desktop/form_view.h"
 #include "desktop/surface.h"
 #include "desktop_harness.h"
+#include "modulo1.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void GridFirstFrameOnTheDesktop(benchmark::State& state) {
   bench::StockDrive drive;
   bench::Desktop d(bench::program(), drive.root);
   d.host->start();
-  common::modulo1(*d.run).PortfolioMode = 2;
+  girolandia::modulo1(*d.run).PortfolioMode = 2;
   for (auto _ : state) {
     d.host->open("Form39");
     const QImage frame = d.host->front()->renderClient();
@@ -33,7 +33,7 @@ void CellFirstFocusOnTheDesktop(benchmark::State& state) {
   bench::StockDrive drive;
   bench::Desktop d(bench::program(), drive.root);
   d.host->start();
-  common::modulo1(*d.run).PortfolioMode = 2;
+  girolandia::modulo1(*d.run).PortfolioMode = 2;
   d.host->open("Form39");
   int cell = 1;
   for (auto _ : state) {
@@ -60,7 +60,7 @@ void AggiornaOnTheDesktop(benchmark::State& state) {
   bench::StockDrive drive;
   bench::Desktop d(bench::program(), drive.root);
   d.host->start();
-  common::modulo1(*d.run).PortfolioMode = 2;
+  girolandia::modulo1(*d.run).PortfolioMode = 2;
   d.host->open("Form39");
   desktop::FormView* view = d.host->view("Form39");
   bench::waitExposed(view);
@@ -88,7 +88,7 @@ void CorrectionFullPaintOnTheDesktop(benchmark::State& state) {
   bench::StockDrive drive;
   bench::Desktop d(bench::program(), drive.root);
   d.host->start();
-  common::modulo1(*d.run).PortfolioMode = 2;
+  girolandia::modulo1(*d.run).PortfolioMode = 2;
   d.host->open("Form41");
   desktop::FormView* view = d.host->view("Form41");
   for (auto _ : state) {
@@ -102,7 +102,7 @@ void CorrectionFirstFrameOnTheDesktop(benchmark::State& state) {
   bench::StockDrive drive;
   bench::Desktop d(bench::program(), drive.root);
   d.host->start();
-  common::modulo1(*d.run).PortfolioMode = 2;
+  girolandia::modulo1(*d.run).PortfolioMode = 2;
   bench::openPaintAndUnload(state, d, "Form41");
 }
 BENCHMARK(CorrectionFirstFrameOnTheDesktop)->Unit(benchmark::kMillisecond);

@@ -11,10 +11,10 @@
 #include <QObject>
 #include <string>
 
-#include "common/modulo1.h"
 #include "desktop/form_view.h"
 #include "desktop/surface.h"
 #include "desktop_harness.h"
+#include "modulo1.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void ParoleFlashPaintedOnTheDesktop(benchmark::State& state) {
     while (!watch.done() && limit.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     state.SetIterationTime(static_cast<double>(watch.hiddenAt - watch.shownAt) / 1e9);
     // The right answer closes the turn; a finished game starts again.
-    d.host->typeText(f.control("Text1"), common::modulo1(*d.run).CurrentWord);
+    d.host->typeText(f.control("Text1"), girolandia::modulo1(*d.run).CurrentWord);
     d.host->click(f.control("Command7"));
     if (++turns % 14 == 0) {
       d.host->click(f.control("Command10"));

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "betting/betting.h"
+#include "betting/betting_vars.h"
 #include "betting/carpe_diem.h"
 #include "betting/pictures.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -269,7 +269,7 @@ class Form58 final : public forms::Form {
       Image1(k).setVisible(positions[at(k)]);
       Image2(k).setVisible(!positions[at(k)]);
     }
-    std::int16_t& count = common::modulo1(run()).CloverCount;
+    std::int16_t& count = run().vars<BettingVars>().CloverCount;
     count = static_cast<std::int16_t>(clovers(positions));
     if (!gatePasses(count, needed)) return;
     showPlays(drawPlays(run().random(), [this] { run().reseedFromClock(); }));

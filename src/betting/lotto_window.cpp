@@ -7,10 +7,10 @@
 #include <string>
 
 #include "betting/betting.h"
+#include "betting/betting_vars.h"
 #include "betting/lotto.h"
 #include "common/generate_and_test.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -226,17 +226,15 @@ class Form7 final : public forms::Form {
     s.panel = &*Frame6;
     s.counterLabels = {&Label157(0), &Label155(1), &Label153(2), &Label153(1)};
 
-    std::int16_t& presence = common::modulo1(run()).PresenceCount;
+    std::int16_t& presence = run().vars<BettingVars>().PresenceCount;
     Play play{};
     const auto outcome = common::runSearch(run(), s, [&] {
       play = drawPlay(run().random());
       return firstRefusingFilter(play, settings, presence);
     });
-    if (!outcome.found) {
-      // Emptied, so that the play of an earlier press is not taken for this one's.
-      for (int i = 0; i < kNumbers; ++i) Text8(i).setText("");
-      return;
-    }
+    // A give-up leaves the boxes with the last play found: the panel says this
+    // press found none.
+    if (!outcome.found) return;
     for (int i = 0; i < kNumbers; ++i) Text8(i).setText(forms::formatInt(play[at(i)]));
   }
 

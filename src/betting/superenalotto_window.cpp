@@ -5,9 +5,9 @@
 #include <string>
 
 #include "betting/betting.h"
+#include "betting/betting_vars.h"
 #include "betting/superenalotto.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -48,7 +48,7 @@ class Form37 final : public forms::Form {
   }
 
   void onLoad() override {
-    const Weights& w = common::modulo1(run()).NumberWeights;
+    const Weights& w = run().vars<BettingVars>().NumberWeights;
     for (int n = 1; n <= kNumbers; ++n) Text1(n).setText(forms::formatInt(w[static_cast<std::size_t>(n)]));
   }
 
@@ -57,7 +57,7 @@ class Form37 final : public forms::Form {
     refusal.hide();
     WeightTexts texts;
     for (int n = 1; n <= kNumbers; ++n) texts[static_cast<std::size_t>(n)] = Text1(n).text();
-    if (const int bad = storeWeights(texts, common::modulo1(run()).NumberWeights)) {
+    if (const int bad = storeWeights(texts, run().vars<BettingVars>().NumberWeights)) {
       refusal.notAWholeNumber("Peso del numero " + std::to_string(bad));
       return;
     }

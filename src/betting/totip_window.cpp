@@ -8,10 +8,10 @@
 #include <string>
 
 #include "betting/betting.h"
+#include "betting/betting_vars.h"
 #include "betting/totip.h"
 #include "common/generate_and_test.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "forms/form.h"
@@ -150,7 +150,7 @@ class Form5 final : public forms::Form {
   }
 
  private:
-  BettingVars& vars() { return common::modulo1(run()); }
+  BettingVars& vars() { return run().vars<BettingVars>(); }
 
   static forms::ControlSpec& result(forms::ControlSpec& label) {
     return label.colours(plain::White, plain::Magenta).font("Arial", 20.25, true).border().centred();

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "betting/betting.h"
+#include "betting/betting_vars.h"
 #include "betting/pictures.h"
 #include "betting/totocalcio.h"
 #include "common/generate_and_test.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "forms/form.h"
@@ -178,7 +178,7 @@ class Form24 final : public forms::Form {
   }
 
  private:
-  BettingVars& vars() { return common::modulo1(run()); }
+  BettingVars& vars() { return run().vars<BettingVars>(); }
 
   void toggle(int label, int column, int sign, int match) {
     auto& table = column == 1 ? vars().FilterColumn1 : vars().FilterColumn2;

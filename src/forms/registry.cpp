@@ -14,6 +14,11 @@ const Registry::Factory* Registry::find(std::string_view name) const {
   return it == factories_.end() ? nullptr : &it->second;
 }
 
+void Registry::setVariables(std::function<Variables()> make) {
+  if (variables_) throw std::logic_error("program-wide variables set twice");
+  variables_ = std::move(make);
+}
+
 std::vector<std::string> Registry::names() const {
   std::vector<std::string> out;
   for (const auto& [name, factory] : factories_) out.push_back(name);

@@ -31,6 +31,13 @@ Form& Run::form(std::string_view name) {
   return ref;
 }
 
+void* Run::variablePart(std::type_index type) {
+  if (!variables_.object) variables_ = registry_->makeVariables();
+  const auto it = variables_.parts.find(type);
+  if (it == variables_.parts.end()) throw std::logic_error(std::string("no program-wide variables of type ") + type.name());
+  return it->second;
+}
+
 Form* Run::instance(std::string_view name) const {
   const auto it = forms_.find(name);
   return it == forms_.end() ? nullptr : it->second.get();

@@ -104,14 +104,16 @@ class Run {
     if (repainter_) repainter_();
   }
   void setRepainter(std::function<void()> fn) { repainter_ = std::move(fn); }
+  // The desktop's decoder of picture files; none headless.
+  PictureDecoder* pictureDecoder() const { return pictureDecoder_; }
+  void setPictureDecoder(PictureDecoder* decoder) { pictureDecoder_ = decoder; }
 
-  // Program-wide state of the windows' own, one object per type for the run.
+  // The program-wide variables of the registry, made on first use: a part
+  // by the part's own type, the whole by its type. A type they do not hold
+  // is a programming error and throws.
   template <class T>
-  T& module() {
-    auto it = modules_.find(std::type_index(typeid(T)));
-    if (it == modules_.end())
-      it = modules_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>())).first;
-    return *static_cast<T*>(it->second.get());
+  T& vars() {
+    return *static_cast<T*>(variablePart(std::type_index(typeid(T))));
   }
 
   bool inTurn() const { return turnDepth_ > 0; }
@@ -130,6 +132,7 @@ class Run {
  private:
   void afterTurn();
   void fire(Control& timer);
+  void* variablePart(std::type_index type);
 
   const Registry* registry_;
   RunServices services_;
@@ -140,9 +143,10 @@ class Run {
   std::vector<Form*> zOrder_;
   std::vector<Control*> timers_;
   std::vector<std::unique_ptr<Control>> graveyard_;
-  std::map<std::type_index, std::shared_ptr<void>> modules_;
+  Registry::Variables variables_;
   std::vector<WebRequest> webRequests_;
   std::function<void()> repainter_;
+  PictureDecoder* pictureDecoder_ = nullptr;
   std::uint64_t timerSeq_ = 0;
   std::uint64_t clockReading_ = 0;
   unsigned reseedsSinceReading_ = 0;

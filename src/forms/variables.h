@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "forms/text.h"
@@ -112,6 +113,23 @@ class VarTable {
     else return formatInt(static_cast<long long>(v));
   }
   std::map<std::string, Var, std::less<>> vars_;
+};
+
+// The program-wide variables, made of parts: each part is a struct of one
+// subsystem's own that names its members in describe(VarTable&). Scripts
+// read every part from the one table; a window reaches only its own part,
+// by that part's type (Run::vars), and names no other subsystem's variables.
+template <class... Parts>
+struct Module : Parts... {
+  VarTable table() const {
+    VarTable t;
+    (Parts::describe(t), ...);
+    return t;
+  }
+  // Where each part lies in the whole.
+  void locate(std::map<std::type_index, void*>& at) {
+    ((at[std::type_index(typeid(Parts))] = static_cast<Parts*>(this)), ...);
+  }
 };
 
 }  // namespace forms

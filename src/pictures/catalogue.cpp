@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "pictures/all_pictures.h"
-
 namespace pictures {
 
 void Catalogue::add(Picture p) {
@@ -21,15 +19,6 @@ std::vector<std::string> Catalogue::ids() const {
   std::vector<std::string> out;
   for (const auto& [id, p] : pictures_) out.push_back(id);
   return out;
-}
-
-const Catalogue& catalogue() {
-  static const Catalogue all = [] {
-    Catalogue c;
-    addAllPictures(c);
-    return c;
-  }();
-  return all;
 }
 
 }  // namespace pictures

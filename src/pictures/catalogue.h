@@ -1,6 +1,7 @@
 #pragma once
-// The catalogue: every picture of the program by id. Each subsystem adds its
-// own pictures; windows name them in their design tables.
+// A catalogue of pictures by id. Each subsystem adds its own pictures, the
+// program joins them all (all_pictures.h); windows name them in their design
+// tables.
 
 #include <map>
 #include <string>
@@ -21,8 +22,5 @@ class Catalogue {
  private:
   std::map<std::string, Picture, std::less<>> pictures_;
 };
-
-// All pictures of the program, built on first use.
-const Catalogue& catalogue();
 
 }  // namespace pictures

@@ -5,16 +5,16 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "forms/clock.h"
 #include "forms/reflect.h"
 #include "forms/run.h"
 #include "forms/text.h"
+#include "modulo1.h"
+#include "script/text_pattern.h"
 
 namespace script {
 
@@ -355,7 +355,7 @@ class Session {
     const auto parts = splitReference(ref);
     if (parts[0].name == "Modulo1") {
       if (parts.size() != 2) throw ScenarioError("expected Modulo1.Name: " + ref);
-      const auto table = common::modulo1(run()).table();
+      const auto table = girolandia::modulo1(run()).table();
       if (!table.contains(parts[1].name)) throw ScenarioError("Modulo1 has no variable " + parts[1].name);
       const auto v = table.read(parts[1].name, parts[1].indexes);
       if (!v) throw ScenarioError("bad index or missing index for " + ref);
@@ -400,14 +400,14 @@ class Session {
     const auto& v = r.value;
     if (t[at].text == "~" && !t[at].quoted) {
       if (t.size() != at + 2) throw ScenarioError("~ needs one regular expression");
-      std::regex re;
+      std::optional<TextPattern> re;
       try {
-        re = std::regex(t[at + 1].text, std::regex::ECMAScript);
-      } catch (const std::regex_error&) {
-        throw ScenarioError("bad regular expression " + t[at + 1].text);
+        re.emplace(t[at + 1].text);
+      } catch (const PatternError& e) {
+        throw ScenarioError("bad regular expression " + show(t[at + 1].text) + ": " + e.what());
       }
       const std::string actual = v.type == forms::ValueType::Text ? v.text : forms::formatValue(v);
-      if (!std::regex_search(actual, re)) throw Failure{"~ " + show(t[at + 1].text), show(actual)};
+      if (!re->search(actual)) throw Failure{"~ " + show(t[at + 1].text), show(actual)};
       return;
     }
     if (t.size() != at + 1) throw ScenarioError("expect takes one value");

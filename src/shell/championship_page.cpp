@@ -4,10 +4,11 @@
 #include <array>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/picture_button.h"
+#include "common/portfolio_mode.h"
 #include "forms/form.h"
 #include "forms/run.h"
+#include "pictures/championship.h"
 #include "shell/pictures.h"
 #include "shell/shell_windows.h"
 
@@ -49,7 +50,7 @@ class Form1 final : public forms::Form {
     d.caption("Campionato GIROLANDIA 2020").back(plain::Black).client(14670, 10080);
     const auto arial = [](double size) { return forms::font("Arial", size, true); };
 
-    common::pictureButton(d.image("Image5").rect(240, 120, 9015, 1695).picture(pictures::kChampionshipBanner))
+    common::pictureButton(d.image("Image5").rect(240, 120, 9015, 1695).picture(::pictures::kChampionshipBanner))
         .border()
         .onClickDo([this] { run().openWebPage(forms::WebPage::Organiser); });
     d.label("Label1", 9).rect(240, 1920, 9015, 495).caption("Campionato 2020").colours(0x0080C0FF, plain::Black)
@@ -86,7 +87,7 @@ class Form1 final : public forms::Form {
       Hide();
       return;
     }
-    if (day == 7) common::modulo1(run()).PortfolioMode = 3;
+    if (day == 7) common::portfolioMode(run()) = 3;
     common::openAndHide(*this, row.window);
   }
 };

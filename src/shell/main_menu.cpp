@@ -5,6 +5,7 @@
 #include "common/picture_button.h"
 #include "forms/form.h"
 #include "forms/run.h"
+#include "pictures/championship.h"
 #include "shell/pictures.h"
 #include "shell/shell_windows.h"
 
@@ -23,7 +24,7 @@ class Form61 final : public forms::Form {
 
     d.label("Label2").rect(7080, 240, 6255, 255).caption("Clicca sul logo qui sotto per vedere altre opportunità")
         .centred().font(hint).colours(forms::sys::InactiveBorder, forms::sys::ButtonText);
-    common::pictureButton(d.image("Image1").rect(7080, 480, 6315, 855).picture(pictures::kMakerLogo)).border()
+    common::pictureButton(d.image("Image1").rect(7080, 480, 6315, 855).picture(::pictures::kMakerLogo)).border()
         .onClickDo([this] { run().openWebPage(forms::WebPage::Maker); });
     struct Poster {
       const char* name;

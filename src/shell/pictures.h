@@ -3,8 +3,6 @@
 
 namespace shell::pictures {
 
-inline constexpr const char* kChampionshipBanner = "shell/championship-banner";
-inline constexpr const char* kMakerLogo = "shell/maker-logo";
 inline constexpr const char* kProvinceMap = "shell/province-map";
 inline constexpr const char* kMenuWords = "shell/menu-words";
 inline constexpr const char* kMenuSudoku = "shell/menu-sudoku";

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "all_pictures.h"
 #include "desktop/picture_painter.h"
 #include "desktop/svg_path.h"
 #include "forms/colour.h"
-#include "pictures/catalogue.h"
 
 using namespace pictures;
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "desktop/fonts.h"
 #include "forms/clock.h"
 #include "forms/run.h"
+#include "modulo1.h"
 #include "windows.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
   for (const auto& [what, file] : files) {
     StockRun r;
     if (!file.empty()) r.put(file);
-    common::modulo1(*r.run).PortfolioMode = 3;
+    girolandia::modulo1(*r.run).PortfolioMode = 3;
     r.run->showDirect("Form41");
     forms::Form& k = r.run->form("Form41");
     std::vector<std::string> notices;

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "common/modulo1.h"
+#include "modulo1.h"
 
+#include "all_pictures.h"
 #include "forms/clock.h"
 #include "forms/run.h"
-#include "pictures/catalogue.h"
 #include "windows.h"
 
 namespace {
@@ -112,5 +112,5 @@ TEST(AllWindows, EveryHandlerRunsToItsEndFromAFreshStart) {
 }
 
 TEST(AllWindows, ProgramWideVariablesHaveOneNameEach) {
-  EXPECT_NO_THROW((void)common::Modulo1{}.table());
+  EXPECT_NO_THROW((void)girolandia::Modulo1{}.table());
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/catalogue.h"
+#include "all_pictures.h"
 #include "program_run.h"
 
 namespace {

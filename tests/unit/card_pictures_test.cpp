@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "pictures/catalogue.h"
+#include "all_pictures.h"
 #include "program_run.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // frames and edges, and the photo-steps card two games share.
 #include <gtest/gtest.h>
 
+#include "all_pictures.h"
 #include "games/sudoku/pictures.h"
 #include "games/symbol_hunt/pictures.h"
 #include "pictures/build.h"
-#include "pictures/catalogue.h"
 
 using namespace pictures;
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "forms/run.h"
+#include "modulo1.h"
 #include "windows.h"
 
 namespace testing_program {
@@ -33,7 +33,7 @@ struct ProgramRun {
     return run->form(name);
   }
   forms::Form& form(const std::string& name) { return run->form(name); }
-  common::Modulo1& vars() { return common::modulo1(*run); }
+  girolandia::Modulo1& vars() { return girolandia::modulo1(*run); }
   void click(const std::string& window, const std::string& control) { run->click(form(window).control(control)); }
   void click(const std::string& window, const std::string& control, int index) {
     run->click(form(window).control(control, index));

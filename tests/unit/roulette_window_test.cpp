@@ -320,7 +320,7 @@ TEST_F(Roulette, TheFullRecordRefusesEveryKeyAndChangesNothing) {
   p.click("Form82", "Command45");
   EXPECT_EQ(row(), "1 2 3 2 3 4 3 4 5 4 5 6");
 
-  const common::Modulo1 before = p.vars();
+  const girolandia::Modulo1 before = p.vars();
   for (int n = 0; n <= 36; ++n) {
     spin(n);
     EXPECT_EQ(p.vars().SpinCount, 11000) << n;
@@ -335,7 +335,7 @@ TEST_F(Roulette, TheFullRecordRefusesEveryKeyAndChangesNothing) {
   EXPECT_EQ(p.vars().SpinHistory, before.SpinHistory);
   EXPECT_TRUE(f->control("Label15").visible());
   EXPECT_EQ(f->control("Label15").caption(),
-            "Registro pieno: 11000 giri. Riaprendo la finestra se ne inizia uno nuovo.");
+            "Registro pieno: 11000 giri. I numeri che seguono non vengono registrati.");
 
   p.click("Form82", "Command51");
   f = &p.open("Form82");

@@ -7,8 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "all_pictures.h"
 #include "games/symbol_hunt/pictures.h"
-#include "pictures/catalogue.h"
+#include "pictures/championship.h"
 #include "shell/pictures.h"
 #include "shell/shell_pictures.h"
 
@@ -62,8 +63,8 @@ TEST(ShellPictures, EveryIdIsThereAtItsSizeWithItsTitle) {
     const char* title;  // a text drawn as it stands; null: none quoted
   };
   const Case cases[] = {
-      {ids::kChampionshipBanner, 3222, 522, nullptr},
-      {ids::kMakerLogo, 789, 97, nullptr},
+      {pictures::kChampionshipBanner, 3222, 522, nullptr},
+      {pictures::kMakerLogo, 789, 97, nullptr},
       {ids::kProvinceMap, 1052, 1358, "Zidovorez di Tarmisa"},
       {ids::kMenuWords, 678, 788, nullptr},
       {ids::kMenuSudoku, 678, 788, nullptr},
@@ -91,28 +92,28 @@ TEST(ShellPictures, EveryIdIsThereAtItsSizeWithItsTitle) {
 }
 
 TEST(ShellPictures, TheBannerNamesTheChampionshipAndThePostersTheirSeries) {
-  const auto* banner = pictures::catalogue().find(ids::kChampionshipBanner);
+  const auto* banner = pictures::catalogue().find(pictures::kChampionshipBanner);
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(draws(*banner, "GIROLANDIA 2020"));
-  EXPECT_TRUE(draws(*banner, shell::kOrganiserName[1]));
+  EXPECT_TRUE(draws(*banner, pictures::kOrganiserName[1]));
   for (const char* id : {ids::kPosterWords, ids::kPosterNumbers, ids::kPosterLetters, ids::kPosterSudoku,
                          ids::kPosterMemo24, ids::kPosterMemo36, ids::kPosterMemo48, ids::kPosterCardBet}) {
     const auto* poster = pictures::catalogue().find(id);
     ASSERT_NE(poster, nullptr);
-    EXPECT_TRUE(draws(*poster, shell::kMakerName)) << id;
+    EXPECT_TRUE(draws(*poster, pictures::kMakerName)) << id;
   }
 }
 
 TEST(ShellPictures, EveryBannerAndTheRulesNameTheOneOrganiserWithItsOneLogo) {
-  for (const char* id : {ids::kChampionshipBanner, games::symbol_hunt::kBannerPicture}) {
+  for (const char* id : {pictures::kChampionshipBanner, games::symbol_hunt::kBannerPicture}) {
     const auto* banner = pictures::catalogue().find(id);
     ASSERT_NE(banner, nullptr) << id;
-    EXPECT_TRUE(draws(*banner, shell::kOrganiserName[0])) << id;
-    EXPECT_TRUE(draws(*banner, shell::kOrganiserName[1])) << id;
+    EXPECT_TRUE(draws(*banner, pictures::kOrganiserName[0])) << id;
+    EXPECT_TRUE(draws(*banner, pictures::kOrganiserName[1])) << id;
     const std::size_t at = logoAt(*banner);
     ASSERT_LT(at, banner->elements.size()) << id << " has no logo";
     pictures::Picture logo;
-    shell::addOrganiserLogo(logo, std::get<pictures::Rectangle>(banner->elements[at]).box);
+    pictures::addOrganiserLogo(logo, std::get<pictures::Rectangle>(banner->elements[at]).box);
     EXPECT_EQ(drawing(banner->elements, at, at + logo.elements.size()), drawing(logo.elements, 0, logo.elements.size()))
         << id;
   }
@@ -120,7 +121,7 @@ TEST(ShellPictures, EveryBannerAndTheRulesNameTheOneOrganiserWithItsOneLogo) {
   ASSERT_NE(rules, nullptr);
   const std::string said = allText(*rules);
   const std::string sentence =
-      std::string("sotto il logo dell'") + shell::kOrganiserFullName + " (Campionato GIROLANDIA 2020).";
+      std::string("sotto il logo dell'") + pictures::kOrganiserFullName + " (Campionato GIROLANDIA 2020).";
   EXPECT_NE(said.find(sentence), std::string::npos);
   EXPECT_EQ(said.find("Tarmisa"), std::string::npos);
 }

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "pictures/catalogue.h"
+#include "all_pictures.h"
 #include "program_run.h"
 
 namespace {

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 
+#include "forms/clock.h"
+#include "forms/registry.h"
+#include "forms/run.h"
 #include "forms/variables.h"
 
 TEST(Variables, ScalarsArraysTablesAndComputedValuesReadByName) {
@@ -58,4 +62,55 @@ TEST(Variables, NumbersCompareAtThePrecisionTheyAreHeldIn) {
   EXPECT_EQ(t.precision("Whole"), forms::Precision::Exact);
   EXPECT_EQ(t.precision("Real"), forms::Precision::Double);
   EXPECT_EQ(t.precision("Singles"), forms::Precision::Single);
+}
+
+namespace {
+
+// Two subsystems' parts, each knowing nothing of the other.
+struct CountPart {
+  std::int16_t Count = 0;
+  void describe(forms::VarTable& t) const { t.add("Count", Count); }
+};
+struct NamePart {
+  std::string Name;
+  void describe(forms::VarTable& t) const { t.add("Name", Name); }
+};
+struct Whole : forms::Module<CountPart, NamePart> {};
+struct Stranger {};
+
+}  // namespace
+
+TEST(Variables, EachPartReachedByItsOwnTypeIsPartOfTheOneObjectScriptsRead) {
+  forms::Registry registry;
+  registry.setVariables<Whole>();
+  forms::VirtualClock clock;
+  forms::RunServices s;
+  s.clock = &clock;
+  forms::Run run(registry, s), other(registry, s);
+
+  run.vars<CountPart>().Count = 7;
+  run.vars<NamePart>().Name = "x";
+  Whole& whole = run.vars<Whole>();
+  EXPECT_EQ(&run.vars<CountPart>(), static_cast<CountPart*>(&whole));
+  EXPECT_EQ(&run.vars<NamePart>(), static_cast<NamePart*>(&whole));
+  const forms::VarTable t = whole.table();
+  EXPECT_EQ(t.read("Count"), "7");
+  EXPECT_EQ(t.read("Name"), "x");
+  EXPECT_EQ(other.vars<CountPart>().Count, 0);  // one object for each run
+}
+
+TEST(Variables, ATypeTheProgramDoesNotHoldIsAProgrammingError) {
+  forms::VirtualClock clock;
+  forms::RunServices s;
+  s.clock = &clock;
+  forms::Registry none;
+  forms::Run bare(none, s);
+  EXPECT_THROW(bare.vars<CountPart>(), std::logic_error);
+
+  forms::Registry registry;
+  registry.setVariables<Whole>();
+  EXPECT_THROW(registry.setVariables<Whole>(), std::logic_error);
+  forms::Run run(registry, s);
+  EXPECT_THROW(run.vars<Stranger>(), std::logic_error);
+  EXPECT_EQ(run.vars<CountPart>().Count, 0);
 }

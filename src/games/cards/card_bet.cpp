@@ -10,7 +10,6 @@
 #include "common/currency.h"
 #include "common/handover.h"
 #include "common/instruction_window.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
@@ -87,7 +86,7 @@ class Form52 final : public forms::Form {
   }
 
  private:
-  CardBetVars& vars() { return common::modulo1(run()); }
+  CardBetVars& vars() { return run().vars<CardBetVars>(); }
 
   // --- design ---------------------------------------------------------------
 

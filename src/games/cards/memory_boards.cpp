@@ -15,7 +15,7 @@
 #include "games/cards/cards_windows.h"
 #include "games/cards/pictures.h"
 #include "games/cards/shuffle.h"
-#include "games/symbol_hunt/pictures.h"
+#include "pictures/symbols.h"
 
 namespace games::cards {
 
@@ -83,7 +83,7 @@ class MemoryBoard final : public forms::Form {
     // Lowest first: the pictures, then the cover zones, then the covers.
     for (int e = 0; e < spec_.slots; ++e) {
       const int slot = spec_.slotOf[static_cast<std::size_t>(e)];
-      placeOn(d.image("Image1", e), slot).picture(games::symbol_hunt::symbolPicture(slot)).stretch().border();
+      placeOn(d.image("Image1", e), slot).picture(::pictures::symbolPicture(slot)).stretch().border();
     }
     for (int i = 0; i < spec_.slots; ++i) {
       const int zone = kFirstZone + i;

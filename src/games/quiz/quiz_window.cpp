@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/picture_file.h"
 #include "forms/random.h"
 #include "forms/run.h"
 #include "forms/text.h"
+#include "games/quiz/pictures.h"
 #include "games/quiz/quiz.h"
 #include "games/quiz/quiz_rules.h"
+#include "games/quiz/quiz_vars.h"
 
 namespace games::quiz {
 
@@ -117,7 +118,7 @@ class Form70 final : public forms::Form {
   void onLoad() override { sidePictureShown_ = 0; }
 
  private:
-  Marks& marks() { return common::modulo1(run()).QuizSeenMarks; }
+  Marks& marks() { return run().vars<QuizVars>().QuizSeenMarks; }
 
   std::int64_t stake() { return readStake(Label3->caption()).value_or(0); }
   void setStake(std::int64_t v) { Label3->setCaption(forms::formatInt(v)); }
@@ -172,13 +173,20 @@ class Form70 final : public forms::Form {
     if (!unread.empty()) message.show("Immagini non caricate da " + std::string(kPictureFolder) + ": " + unread);
   }
 
-  // Reads all six files afresh; a file that is missing or unreadable leaves
-  // its picture empty. Returns the names of those files.
+  // Reads all six files afresh; a picture whose file is missing or
+  // unreadable shows an opaque panel in its place. Returns the names of
+  // those files.
   std::string loadPictureSet(int number) {
+    std::vector<forms::PictureLoad> loads;
+    for (int which = 0; which < 6; ++which)
+      loads.push_back({&control(imageName(which + 1)), picturePath(number, which)});
+    const auto files = forms::loadPictureFiles(loads);
     std::string unread;
     for (int which = 0; which < 6; ++which) {
-      const auto file = forms::loadPictureFile(control(imageName(which + 1)), picturePath(number, which));
+      const forms::PictureFile& file = files[static_cast<std::size_t>(which)];
       if (file.readable()) continue;
+      loads[static_cast<std::size_t>(which)].control->setPicture(which == 0 ? pictures::kNoCard
+                                                                            : pictures::kNoSidePicture);
       if (!unread.empty()) unread += ", ";
       unread += pictureFileName(number, which);
       unread += file.state == forms::PictureFileState::Missing ? " (mancante)" : " (illeggibile)";

@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/roulette/rankings.h"
 #include "games/roulette/roulette.h"
+#include "games/roulette/roulette_vars.h"
 #include "games/roulette/wheel.h"
 
 namespace games::roulette {
@@ -133,7 +133,7 @@ constexpr std::array<Marker, 12> kMarkers = {{
 }};
 
 constexpr const char* kRecordFull =
-    "Registro pieno: 11000 giri. Riaprendo la finestra se ne inizia uno nuovo.";
+    "Registro pieno: 11000 giri. I numeri che seguono non vengono registrati.";
 
 const forms::Font kKeyFont = [] {
   forms::Font f = forms::font("News701 BT", 11.25);
@@ -164,7 +164,7 @@ class Form82 final : public forms::Form {
   }
 
  private:
-  RouletteVars& vars() { return common::modulo1(run()); }
+  RouletteVars& vars() { return run().vars<RouletteVars>(); }
 
   void designGrids(forms::Design& d) {
     for (int k = 1; k <= kGrids; ++k) {

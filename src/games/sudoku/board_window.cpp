@@ -5,14 +5,14 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/sudoku/pictures.h"
 #include "games/sudoku/rules.h"
+#include "games/sudoku/sudoku_vars.h"
 #include "games/sudoku/sudoku_windows.h"
-#include "shell/pictures.h"
+#include "pictures/championship.h"
 
 namespace games::sudoku {
 
@@ -45,7 +45,7 @@ class Form56 final : public forms::Form {
 
     // Left panel. The message pictures share one place: Image4 over Image2
     // over Image1.
-    d.image("Image50").rect(120, 120, 3015, 975).picture(shell::pictures::kChampionshipBanner).stretch().border()
+    d.image("Image50").rect(120, 120, 3015, 975).picture(::pictures::kChampionshipBanner).stretch().border()
         .upArrow().onClickDo([this] { run().openWebPage(forms::WebPage::Organiser); });
     text("Label100", 240, 1320, 2775, 495, "PUNTI", plain::LightGreen, 21.75);
     text("Label83", 240, 1800, 2775, 975, "0", kPeach, 48).back(kScoreGround);
@@ -109,7 +109,7 @@ class Form56 final : public forms::Form {
   }
 
  private:
-  SudokuVars& vars() { return common::modulo1(run()); }
+  SudokuVars& vars() { return run().vars<SudokuVars>(); }
   forms::Control& cell(int k) { return control(cellName(k)); }
   bool isEmpty(int k) { return cell(k).caption().empty(); }
   void show(const char* name, bool on) { control(name).setVisible(on); }

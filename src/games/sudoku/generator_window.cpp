@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "common/modulo1.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/sudoku/pictures.h"
 #include "games/sudoku/rules.h"
+#include "games/sudoku/sudoku_vars.h"
 #include "games/sudoku/sudoku_windows.h"
 
 namespace games::sudoku {
@@ -51,7 +51,7 @@ class Form55 final : public forms::Form, private GenerationView {
 
     for (int k = 0; k <= kCells; ++k) cells_[static_cast<std::size_t>(k)] = &Label1(k);
     bar_ = &control("Label3");
-    SudokuVars& v = common::modulo1(run());
+    SudokuVars& v = run().vars<SudokuVars>();
     const Generation g = generate(v.GeneratorGrid, v.BoxColumnStart, [this] {
       run().reseedFromClock();
       return static_cast<int>(run().random().wholeNumber(9));

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "games/sudoku/pictures.h"
+#include "games/sudoku/sudoku_vars.h"
 #include "games/sudoku/sudoku_windows.h"
 
 namespace games::sudoku {
@@ -48,7 +48,7 @@ class Form54 final : public forms::Form {
   }
 
  private:
-  SudokuVars& vars() { return common::modulo1(run()); }
+  SudokuVars& vars() { return run().vars<SudokuVars>(); }
 
   void choose(int k) {
     vars().PlayerCount = static_cast<std::int16_t>(k);

@@ -11,12 +11,12 @@
 
 #include "common/control_code.h"
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/picture_button.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "games/symbol_hunt/pictures.h"
+#include "games/symbol_hunt/symbol_hunt_vars.h"
 #include "games/symbol_hunt/symbol_hunt_windows.h"
 
 namespace games::symbol_hunt {
@@ -134,7 +134,7 @@ class Form4 final : public forms::Form {
   void onLoad() override { Timer1->setEnabled(true); }
 
  private:
-  common::Modulo1& vars() { return common::modulo1(run()); }
+  SymbolHuntVars& vars() { return run().vars<SymbolHuntVars>(); }
   forms::Control& trial(int t) { return control(kTrialLabels[static_cast<std::size_t>(t - 1)]); }
 
   // A caption still at 500 or more: the trial has had no removal yet. Only

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "pictures/catalogue.h"
+#include "pictures/symbols.h"
 
 namespace games::symbol_hunt {
 
-inline constexpr int kSymbols = 48;
-
-// "symbol-hunt/symbol-01" .. "symbol-hunt/symbol-48": one picture per
-// symbol, shared by its thumbnail and its target picture. The memory
-// boards carry the same ids.
-std::string symbolPicture(int symbol);
+// The 48 symbols are shared with the memory boards.
+using ::pictures::kSymbols;
+using ::pictures::symbolPicture;
 
 inline constexpr const char* kTitlePicture = "symbol-hunt/title";
 inline constexpr const char* kRightGuessPicture = "symbol-hunt/right-guess";

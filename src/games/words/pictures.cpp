@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pictures/build.h"
-#include "shell/shell_pictures.h"
+#include "pictures/championship.h"
 
 namespace games::words {
 
@@ -114,7 +114,7 @@ Picture photoSteps() {
         "4) Inviare la foto al gruppo WhatsApp della propria squadra;",
         std::string("5) Il capitano della squadra sceglierà il risultato migliore e lo invierà al numero WhatsApp "
                     "del ") +
-            shell::kChampionship + "."},
+            ::pictures::kChampionship + "."},
        style(Family::Sans, 15, kInk), 8);
   return p;
 }

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
+#include "common/portfolio_mode.h"
 #include "common/refusal.h"
 #include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/portfolio.h"
+#include "markets/stock/stock_vars.h"
 #include "markets/stock/stock_windows.h"
 
 namespace markets::stock {
@@ -44,7 +45,7 @@ class Form41 final : public forms::Form {
 
   void onLoad() override {
     for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kWhite);
-    const ModeRow& row = modeRow(vars().PortfolioMode);
+    const ModeRow& row = modeRow(common::portfolioMode(run()));
     if (row.correctionCaption) setCaption(row.correctionCaption);
     const Loaded loaded = loadPortfolio(run(), Text1);
     fileState_ = loaded.state;
@@ -56,7 +57,7 @@ class Form41 final : public forms::Form {
   }
 
  private:
-  StockVars& vars() { return common::modulo1(run()); }
+  StockVars& vars() { return run().vars<StockVars>(); }
 
   void save() {
     refusal.hide();

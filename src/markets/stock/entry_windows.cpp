@@ -6,7 +6,7 @@
 
 #include "common/handover.h"
 #include "common/instruction_window.h"
-#include "common/modulo1.h"
+#include "common/portfolio_mode.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "markets/stock/pictures.h"
@@ -55,7 +55,7 @@ void registerEntry(forms::Registry& registry, const EntryScreen& spec) {
 void registerEntryWindows(forms::Registry& registry) {
   registerEntry(registry, {"Form60", "LOGIN BORSA Valori", 12525, 9450, 405, 1035, 0x00000000, 1800, 360, 9015,
                            kStockReminderPicture, 3120, 7080, 8280, [](forms::Form& self) {
-                             common::modulo1(self.run()).PortfolioMode = 2;
+                             common::portfolioMode(self.run()) = 2;
                              self.run().form("Form39").Show();
                              self.Unload();
                            }});

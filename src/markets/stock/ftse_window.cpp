@@ -8,13 +8,13 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/ftse.h"
+#include "markets/stock/stock_vars.h"
 #include "markets/stock/stock_windows.h"
 
 namespace markets::stock {
@@ -160,7 +160,7 @@ class Form72 final : public forms::Form {
   }
 
  private:
-  SlotCodes& current() { return common::modulo1(run()).CurrentFtseDay; }
+  SlotCodes& current() { return run().vars<StockVars>().CurrentFtseDay; }
   int storedCount() { return forms::parseInt16(Label38->caption()).valueOr(0); }
 
   void colourSlot(int slot, int code) {

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
+#include "common/portfolio_mode.h"
 #include "common/refusal.h"
 #include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "markets/stock/portfolio.h"
+#include "markets/stock/stock_vars.h"
 #include "markets/stock/stock_windows.h"
 
 namespace markets::stock {
@@ -40,13 +41,16 @@ constexpr std::array<LegendLabel, 9> kLegend = {{
 
 double rowTop(int stock) { return 840 + 240 * (stock - 1); }
 
+constexpr double kClientHeight = 8730;
+constexpr double kNoticeTop = kClientHeight + 30, kNoticeHeight = 615;
+
 class Form39 final : public forms::Form {
  public:
   explicit Form39(forms::Run& run) : Form(run, "Form39") {}
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("BORSA VALORI").client(10980, 8730).position(945, 690).back(kOlive);
+    d.caption("BORSA VALORI").client(10980, kClientHeight).position(945, 690).back(kOlive);
     for (const LegendLabel& l : kLegend) {
       d.label("Label1", l.index).rect(120 + 1200 * (l.code - 1), 120, 975, 615).caption(l.caption)
           .colours(l.code == 5 ? kGrey : kWhite, *changeCodeColour(l.code)).border().centred()
@@ -67,27 +71,36 @@ class Form39 final : public forms::Form {
     button("Command4", 2280, 1815, "Zona calcoli").onClickDo([this] { common::openOver(*this, "Form40"); });
     button("Command5", 4560, 1815, "Correzione").onClickDo([this] { common::replaceUnloadingFirst(*this, "Form41"); });
     button("Command7", 6840, 1815, "Istruzioni").onClickDo([this] { instructions(); });
-    button("Command3", 9120, 1815, "Aggiorna").onClickDo([this] { update(); });
+    button("Command3", 9120, 1815, "Aggiorna").onClickDo([this] {
+      update();
+      fitNotice();
+    });
 
     // A file that cannot be used or a press that is refused says why here,
-    // over the legend; a click on it, or the next press, puts it away.
-    d.label("Label2").rect(120, 120, 10740, 615).colours(kWhite, kMessageRed).border().centred()
-        .font("MS Sans Serif", 9.75, true).hidden().onClickDo([this] { refusal.hide(); });
+    // in a band of its own below the buttons: the design leaves no room
+    // that covers nothing, and the legend above is what the user needs
+    // while reading it. A click on it, or the next press, puts it away.
+    d.label("Label2").rect(120, kNoticeTop, 10740, kNoticeHeight).colours(kWhite, kMessageRed).border().centred()
+        .font("MS Sans Serif", 9.75, true).hidden().onClickDo([this] {
+          refusal.hide();
+          fitNotice();
+        });
   }
 
   void onLoad() override {
     for (int c = 1; c <= kCells; ++c) Text2(c).setBackColor(kBlack);
     for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
-    const ModeRow& row = modeRow(vars().PortfolioMode);
+    const ModeRow& row = modeRow(common::portfolioMode(run()));
     if (row.gridCaption) setCaption(row.gridCaption);
     const Loaded loaded = loadPortfolio(run(), Text1);
     fileState_ = loaded.state;
     if (!loaded.message.empty()) refusal.show(loaded.message);
+    fitNotice();
     paint();
   }
 
  private:
-  StockVars& vars() { return common::modulo1(run()); }
+  StockVars& vars() { return run().vars<StockVars>(); }
 
   // Cells whose code has no colour keep the one they have.
   void paint() {
@@ -97,8 +110,12 @@ class Form39 final : public forms::Form {
         Text2(c).setBackColor(*colour);
   }
 
+  // The window is the design's size, and grows by the notice's band while
+  // the notice shows.
+  void fitNotice() { setClientHeight(Label2->visible() ? kNoticeTop + kNoticeHeight + 120 : kClientHeight); }
+
   void instructions() {
-    if (const char* window = modeRow(vars().PortfolioMode).instructions) common::openOver(*this, window);
+    if (const char* window = modeRow(common::portfolioMode(run())).instructions) common::openOver(*this, window);
   }
 
   // Every box is read, and the file written, before anything changes.
@@ -122,6 +139,7 @@ class Form39 final : public forms::Form {
   forms::ArrayRef Text1{*this, "Text1"};
   forms::ArrayRef Text2{*this, "Text2"};
   forms::ArrayRef Text3{*this, "Text3"};
+  forms::Ref Label2{*this, "Label2"};
   common::Refusal refusal{*this, "Label2"};
   FileState fileState_ = FileState::Missing;
 };
@@ -129,9 +147,9 @@ class Form39 final : public forms::Form {
 }  // namespace
 
 Loaded loadPortfolio(forms::Run& run, const forms::ArrayRef& nameBoxes) {
-  StockVars& v = common::modulo1(run);
+  StockVars& v = run.vars<StockVars>();
   Portfolio p;
-  const Loaded loaded = readPortfolio(run.driveC(), v.PortfolioMode, p);
+  const Loaded loaded = readPortfolio(run.driveC(), common::portfolioMode(run), p);
   v.StockGrid = p.grid;
   for (int s = 1; s <= kStocks; ++s) {
     const std::string& name = p.names[static_cast<std::size_t>(s)];
@@ -153,8 +171,8 @@ bool savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nam
     }
     names[static_cast<std::size_t>(s)] = name;
   }
-  StockVars& v = common::modulo1(run);
-  const ModeRow& row = modeRow(v.PortfolioMode);
+  StockVars& v = run.vars<StockVars>();
+  const ModeRow& row = modeRow(common::portfolioMode(run));
   const std::string failed = saveValues(run.driveC(), row.folder, row.file, portfolioLines(grid, names), loaded);
   if (!failed.empty()) {
     refusal.show(failed);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "common/handover.h"
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/typed_number.h"
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "markets/stock/ranking.h"
+#include "markets/stock/stock_vars.h"
 #include "markets/stock/stock_windows.h"
 
 namespace markets::stock {
@@ -126,17 +126,19 @@ class Form40 final : public forms::Form {
  private:
   void rank(Ranking ranking, int chosen) {
     refusal.hide();
+    // What the boxes keep, not only the days there are: a first day past
+    // the last ranks over no day, and a last day past 35 counts as 35.
     const auto first = common::parseTypedInt16(Text2(0).text());
     if (!first || first.value < 1) {
-      refusal.show("dal n.: scrivi un numero intero da 1 a 35.");
+      refusal.show("dal n.: scrivi un numero intero da 1 a 32767.");
       return;
     }
     const auto last = common::parseTypedInt16(Text2(1).text());
     if (!last) {
-      refusal.show("al n.: scrivi un numero intero da 1 a 35.");
+      refusal.show("al n.: " + codeHint(last.error));
       return;
     }
-    const StockVars& v = common::modulo1(run());
+    const StockVars& v = run().vars<StockVars>();
     const Scores scores = scoreStocks(v.StockGrid, ranking, first.value, last.value, chosen);
     int row = 1;
     for (const Placed& p : rankStocks(scores, sentinelOf(ranking))) {

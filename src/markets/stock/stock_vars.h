@@ -7,11 +7,9 @@
 
 namespace markets::stock {
 
-// Program-wide variables of the stock pattern tools.
+// Program-wide variables of the stock pattern tools. PortfolioMode, which
+// the championship page hands over too, is common/portfolio_mode.h.
 struct StockVars {
-  // Which data set the stock grid and correction windows show, 1..5; the
-  // championship page sets 3 and the stock login window 2 before opening them.
-  std::int16_t PortfolioMode = 0;
   // Change codes, cells 1..1050: stock s day d at (s - 1) * 35 + d.
   std::array<std::int16_t, 1051> StockGrid{};
   // Names of stocks 1..30, as the last load read them from the file.
@@ -20,7 +18,6 @@ struct StockVars {
   std::array<std::int16_t, 10> CurrentFtseDay{};
 
   void describe(forms::VarTable& t) const {
-    t.add("PortfolioMode", PortfolioMode);
     t.addArray("StockGrid", StockGrid);
     t.addArray("StockNames", StockNames);
     t.addArray("CurrentFtseDay", CurrentFtseDay);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/modulo1.h"
 #include "common/refusal.h"
 #include "common/toggle_cells.h"
 #include "common/handover.h"
@@ -15,6 +14,7 @@
 #include "forms/text.h"
 #include "markets/vazov/forecast.h"
 #include "markets/vazov/vazov.h"
+#include "markets/vazov/vazov_vars.h"
 
 namespace markets::vazov {
 
@@ -22,6 +22,16 @@ namespace {
 
 constexpr forms::Colour kGround = 0x00404000;
 namespace plain = forms::plain;
+
+const forms::Font kWindowFont = forms::font("MS Sans Serif", 12, true);
+
+// The window's font sets seven characters within a value label; a product
+// of two prices reaches eleven ("-1073741824") and is set smaller, so that
+// every value shows whole.
+forms::Font valueFont(std::size_t characters) {
+  if (characters <= 7) return kWindowFont;
+  return forms::font("MS Sans Serif", characters <= 9 ? 9.75 : 8.25, true);
+}
 
 constexpr std::array<const char*, kIndicators> kHeadings = {
     "Open",          "High",          "Low",       "Close",     "Media 4",   "Media H.L.",
@@ -110,7 +120,7 @@ class Form48 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("VAZOV").client(14145, 8205).position(120, 435).back(kGround).font(forms::font("MS Sans Serif", 12, true));
+    d.caption("VAZOV").client(14145, 8205).position(120, 435).back(kGround).font(kWindowFont);
     const auto still = [&](int index, double left, double top, double width, double height, const char* caption,
                            forms::Colour fore, double size) -> forms::ControlSpec& {
       return d.label("Label1", index).rect(left, top, width, height).caption(caption).colours(fore, kGround)
@@ -199,7 +209,7 @@ class Form48 final : public forms::Form {
   }
 
  private:
-  RuleTable& table() { return common::modulo1(run()).VazovRuleTable; }
+  RuleTable& table() { return run().vars<VazovVars>().VazovRuleTable; }
   std::int16_t& entry(const ComboSlot& c) { return table()[static_cast<std::size_t>(c.entry)]; }
 
   // A combo's text that is one of its list entries becomes its entry; any
@@ -238,7 +248,11 @@ class Form48 final : public forms::Form {
     }
 
     const Indicators ind = computeIndicators(reading.prices);
-    for (int n = 1; n <= kIndicators; ++n) Label2(n - 1).setCaption(forms::formatInt(ind[static_cast<std::size_t>(n)]));
+    for (int n = 1; n <= kIndicators; ++n) {
+      const std::string value = forms::formatInt(ind[static_cast<std::size_t>(n)]);
+      Label2(n - 1).setFont(valueFont(value.size()));
+      Label2(n - 1).setCaption(value);
+    }
 
     std::array<RuleCaptions, kRules> captions;
     for (int k = 1; k <= kRules; ++k) {

@@ -1,4 +1,4 @@
-#include "pictures/all_pictures.h"
+#include "all_pictures.h"
 
 #include "betting/pictures.h"
 #include "games/cards/pictures.h"
@@ -9,11 +9,17 @@
 #include "games/words/pictures.h"
 #include "markets/stock/pictures.h"
 #include "markets/vazov/pictures.h"
+#include "pictures/championship.h"
+#include "pictures/symbols.h"
 #include "shell/shell_pictures.h"
 
 namespace pictures {
 
+namespace {
+
 void addAllPictures(Catalogue& c) {
+  addChampionshipPictures(c);
+  addSymbolPictures(c);
   shell::addShellPictures(c);
   betting::addBettingPictures(c);
   games::symbol_hunt::addSymbolHuntPictures(c);
@@ -24,6 +30,17 @@ void addAllPictures(Catalogue& c) {
   games::words::addWordsPictures(c);
   games::sudoku::addSudokuPictures(c);
   games::roulette::addRoulettePictures(c);
+}
+
+}  // namespace
+
+const Catalogue& catalogue() {
+  static const Catalogue all = [] {
+    Catalogue c;
+    addAllPictures(c);
+    return c;
+  }();
+  return all;
 }
 
 }  // namespace pictures

@@ -79,7 +79,7 @@ TEST_F(StockFiles, ASecondCopyOfTheProgramDoesNotSaveOverTheFirstOnesSave) {
   other.click(g.control("Command3"));
   EXPECT_NE(g.control("Label2").caption().find("è stato cambiato"), std::string::npos)
       << g.control("Label2").caption();
-  EXPECT_EQ(bytes(kBorsa), first);
+  EXPECT_TRUE(bytes(kBorsa) == first);
   EXPECT_EQ(g.control("Text3", 1).text(), "9");
   // Read again, the file is the first copy's, and saves on it.
   g.Unload();
@@ -116,7 +116,7 @@ TEST_F(StockFiles, AFileChangedSinceTheLoadIsNotOverwritten) {
     aggiorna();
     EXPECT_NE(message("Form39", "Label2").find(k.says), std::string::npos) << k.what << ": "
                                                                             << message("Form39", "Label2");
-    EXPECT_EQ(bytes(kBorsa), k.after) << k.what;
+    EXPECT_TRUE(bytes(kBorsa) == k.after) << k.what;
     EXPECT_EQ(vars().StockGrid, grid) << k.what;
     EXPECT_EQ(entries("Quendri"), 1) << k.what;
     run->form("Form39").Unload();
@@ -127,7 +127,7 @@ TEST_F(StockFiles, AFileChangedSinceTheLoadIsNotOverwritten) {
   replaceWith(kBorsa, borsaFile());
   aggiorna();
   EXPECT_EQ(message("Form39", "Label2"), "");
-  EXPECT_NE(bytes(kBorsa), borsaFile());
+  EXPECT_FALSE(bytes(kBorsa) == borsaFile());
 }
 
 TEST_F(StockFiles, TheDiaryIsNotReplacedByTheDaysItLoadedAfterItGrew) {
@@ -138,7 +138,7 @@ TEST_F(StockFiles, TheDiaryIsNotReplacedByTheDaysItLoadedAfterItGrew) {
   for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
   click("Form72", "Command1");
   EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
-  EXPECT_EQ(bytes(kFtse), ftseFile(60));
+  EXPECT_TRUE(bytes(kFtse) == ftseFile(60));
   EXPECT_EQ(c("Form72", "Label38").caption(), "40");
   EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
   // A correction reads the file afresh: its SALVA goes through.
@@ -159,7 +159,7 @@ TEST_F(StockFiles, TheGridSavesToTheFileItReadWhateverTheModeIsNow) {
   vars().PortfolioMode = 2;  // the entry screen's CONTINUA, with the grid still loaded
   aggiorna("9");
   EXPECT_EQ(message("Form39", "Label2"), "");
-  EXPECT_EQ(bytes(kBorsa), borsaFile());
+  EXPECT_TRUE(bytes(kBorsa) == borsaFile());
   const auto saved = forms::DriveC(root).readLines("c:\\vantalia\\personale2\\personale2.dat");
   EXPECT_EQ(saved->at(cellOf(1, 35) - 1), " 9 ");
   EXPECT_EQ(saved->at(kCells), "T1");
@@ -185,7 +185,7 @@ TEST_F(StockFiles, ContinuaOverALoadedGridLoadsTheFileOfTheNewMode) {
   EXPECT_EQ(vars().StockGrid[static_cast<std::size_t>(cellOf(2, 1))], -3);
   aggiorna("9");
   EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\borsa.dat")->at(cellOf(1, 35) - 1), " 9 ");
-  EXPECT_EQ(bytes("vantalia/personale2/personale2.dat"), portfolio(3));
+  EXPECT_TRUE(bytes("vantalia/personale2/personale2.dat") == portfolio(3));
 }
 
 // ---- permissions, failures, temporaries ----
@@ -196,7 +196,7 @@ TEST_F(StockFiles, AReadOnlyFileIsRefusedAndAPrivateOneStaysPrivate) {
   open("Form39");
   aggiorna();
   EXPECT_NE(message("Form39", "Label2").find("è di sola lettura"), std::string::npos) << message("Form39", "Label2");
-  EXPECT_EQ(bytes(kBorsa), borsaFile());
+  EXPECT_TRUE(bytes(kBorsa) == borsaFile());
   EXPECT_EQ(modeOf(kBorsa), 0444u);
   run->form("Form39").Unload();
 
@@ -204,7 +204,7 @@ TEST_F(StockFiles, AReadOnlyFileIsRefusedAndAPrivateOneStaysPrivate) {
   open("Form39");
   aggiorna();
   EXPECT_EQ(message("Form39", "Label2"), "");
-  EXPECT_NE(bytes(kBorsa), borsaFile());
+  EXPECT_FALSE(bytes(kBorsa) == borsaFile());
   EXPECT_EQ(modeOf(kBorsa), 0600u);
 }
 
@@ -222,7 +222,7 @@ TEST_F(StockFiles, AFailedSaveNamesItsCause) {
   ASSERT_TRUE(big.finished);
   EXPECT_NE(big.said.find("il file supera la dimensione permessa"), std::string::npos) << big.said;
   EXPECT_NE(big.said.find("nulla è cambiato"), std::string::npos) << big.said;
-  EXPECT_EQ(bytes(kBorsa), borsaFile());
+  EXPECT_TRUE(bytes(kBorsa) == borsaFile());
   EXPECT_EQ(entries("Quendri"), 1);
 
   // A folder the user may not write into.
@@ -235,8 +235,10 @@ TEST_F(StockFiles, AFailedSaveNamesItsCause) {
       },
       20, true);
   ASSERT_TRUE(denied.finished);
-  if (::geteuid() == 0) EXPECT_NE(denied.said.find("permesso negato"), std::string::npos) << denied.said;
-  EXPECT_EQ(bytes(kBorsa), borsaFile());
+  if (::geteuid() == 0) {
+    EXPECT_NE(denied.said.find("permesso negato"), std::string::npos) << denied.said;
+  }
+  EXPECT_TRUE(bytes(kBorsa) == borsaFile());
 }
 
 TEST_F(StockFiles, ASaveNeverFollowsALinkAtATemporaryNameAndClearsWhatACrashLeft) {
@@ -248,7 +250,7 @@ TEST_F(StockFiles, ASaveNeverFollowsALinkAtATemporaryNameAndClearsWhatACrashLeft
   open("Form39");
   aggiorna();
   EXPECT_EQ(message("Form39", "Label2"), "");
-  EXPECT_EQ(bytes("outside.txt"), "not drive C's");
+  EXPECT_TRUE(bytes("outside.txt") == "not drive C's");
   EXPECT_EQ(fs::symlink_status(root / kBorsa).type(), fs::file_type::regular);
   EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\borsa.dat")->size(), 1080u);
   EXPECT_FALSE(fs::exists(fs::symlink_status(root / "Quendri" / ".borsa.dat.girolandia-planted")));
@@ -270,9 +272,9 @@ TEST_F(StockFiles, WhatIsNoFileIsNamedAndLeftAsItIs) {
       {"folder", [&] { return fs::create_directory(at); }, "è una cartella"},
       {"pipe", [&] { return ::mkfifo(at.c_str(), 0644) == 0; }, "è una pipe"},
       {"device", [&] { return ::mknod(at.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0; }, "è un dispositivo"},
-      {"link to a file", [&] { fs::create_symlink(root / "outside.txt", at); return true; }, "collegamento simbolico"},
-      {"dangling link", [&] { fs::create_symlink(root / "none.txt", at); return true; }, "a un file che non c'è"},
-      {"looping link", [&] { fs::create_symlink(at, at); return true; }, "rimanda a se stesso"},
+      {"link to a file", [&] { fs::create_symlink(root / "outside.txt", at); return true; }, "è un collegamento simbolico"},
+      {"dangling link", [&] { fs::create_symlink(root / "none.txt", at); return true; }, "è un collegamento a un file che non c'è"},
+      {"looping link", [&] { fs::create_symlink(at, at); return true; }, "è un collegamento che rimanda a se stesso"},
   };
   for (const Case& k : cases) {
     fs::remove_all(root / "Quendri");
@@ -291,7 +293,7 @@ TEST_F(StockFiles, WhatIsNoFileIsNamedAndLeftAsItIs) {
                                                                                               << r.said;
     EXPECT_NE(r.said.find("|Il file c:\\Quendri\\borsa.dat non si è potuto leggere"), std::string::npos) << r.said;
     EXPECT_EQ(fs::symlink_status(at).type(), before) << k.what;
-    EXPECT_EQ(bytes("outside.txt"), "kept") << k.what;
+    EXPECT_TRUE(bytes("outside.txt") == "kept") << k.what;
     EXPECT_EQ(entries("Quendri"), 1) << k.what;
   }
   // The diary in a pipe's place does not hang its window either.
@@ -314,9 +316,10 @@ TEST_F(StockFiles, AFolderOnTheWayThatCannotBeReadOrIsAFileIsNamed) {
     return message("Form39", "Label2");
   }, 20, true);
   ASSERT_TRUE(r.finished);
-  if (::geteuid() == 0 || ::access((root / "Quendri").c_str(), X_OK) != 0)
+  if (::geteuid() == 0 || ::access((root / "Quendri").c_str(), X_OK) != 0) {
     EXPECT_NE(r.said.find("la cartella c:\\Quendri non si può leggere (permesso negato)"), std::string::npos)
         << r.said;
+  }
   fs::permissions(root / "Quendri", fs::perms(0755));
 
   fs::remove_all(root / "Quendri");
@@ -427,7 +430,7 @@ TEST_F(StockFiles, ADiaryValueNoSaveCouldWriteMakesTheFileUnreadable) {
     for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
     click("Form72", "Command1");
     EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos) << k.what;
-    EXPECT_EQ(bytes(kFtse), k.file) << k.what;
+    EXPECT_TRUE(bytes(kFtse) == k.file) << k.what;
     run->form("Form72").Unload();
   }
 }
@@ -453,7 +456,7 @@ TEST_F(StockFiles, NamesKeepTheEncodingOfTheirFile) {
   aggiorna();
   EXPECT_NE(message("Form39", "Label2").find("Titolo 4: il nome contiene \"Ω\""), std::string::npos)
       << message("Form39", "Label2");
-  EXPECT_EQ(bytes(kBorsa), saved);
+  EXPECT_TRUE(bytes(kBorsa) == saved);
   run->form("Form39").Unload();
 
   // A file already in UTF-8 stays so, and takes any character.

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "modulo1.h"
 #include "forms/run.h"
 #include "markets/stock/ftse.h"
 #include "markets/stock/portfolio.h"
+#include "modulo1.h"
 #include "stock_test_drive.h"
 #include "windows.h"
 

@@ -455,8 +455,8 @@ TEST_F(StockWindows, TheDiaryRefusesWhatItCannotStoreAndChangesNothing) {
   const Case cases[] = {
       {"empty price", {"1", "", "1", "1"}, nullptr, "+ alto: scrivi il prezzo"},
       {"not a number", {"1", "1", "x", "1"}, nullptr, "+ basso"},
-      {"zero price", {"0", "1", "1", "1"}, nullptr, "apertura"},
-      {"price above the range", {"1", "1", "1", "1000000"}, nullptr, "chiusura"},
+      {"price beyond 32 bits", {"1", "1", "1", "2147483648"}, nullptr, "chiusura: scrivi un prezzo intero da"},
+      {"high too far from the open", {"-2147483648", "1", "1", "1"}, nullptr, "+ alto: troppo lontano"},
       {"day beyond the count", {"1", "1", "1", "1"}, "3", "da 1 a 2"},
       {"day zero", {"1", "1", "1", "1"}, "0", "da 1 a 2"},
   };
@@ -512,7 +512,8 @@ TEST_F(StockWindows, ADiaryThatNoLongerReadsAtACorrectionIsNotOverwritten) {
   click("Form72", "Command8");
   put("Quendri/Ftse.dat", "broken\r\n");
   click("Form72", "Command9");
-  EXPECT_NE(message("Form72", "Label41").find("incompleto"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_NE(message("Form72", "Label41").find("Ftse.dat, valore n. 1 (\"broken\")"), std::string::npos)
+      << message("Form72", "Label41");
   for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
   click("Form72", "Command1");
   EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos);

@@ -75,9 +75,12 @@ int storedDays(const FtseTable& table) {
 
 int priceBeyondReach(const Prices& p) {
   const auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-  const std::int64_t others[3] = {p.high, p.low, p.close};
+  // The differences as the record holds them: high - open, open - low,
+  // close - open.
+  const std::int64_t prices[3] = {p.high, p.low, p.close};
+  const std::int64_t differences[3] = {p.high - p.open, p.open - p.low, p.close - p.open};
   for (int i = 0; i < 3; ++i)
-    if (!fits(others[i]) || !fits(others[i] - p.open)) return i + 1;
+    if (!fits(prices[i]) || !fits(differences[i])) return i + 1;
   return fits(p.open) ? 0 : 1;
 }
 

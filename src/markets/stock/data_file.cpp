@@ -154,7 +154,7 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
         const std::string cause = systemCause(saved.error);
         out.message = "Salvato su " + data.path + ", ma il sistema non conferma che sia già sul disco (" + cause +
                       "): se il computer si spegne ora, potrebbe tornare la versione precedente.";
-        out.brief = "Salvato su " + data.path + ", ma il disco non conferma la scrittura (" + cause + ").";
+        out.brief = "Salvato, ma il disco non conferma la scrittura (" + cause + ").";
       }
       return out;
     case forms::SaveStatus::Changed:
@@ -173,12 +173,11 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
                     "La cartella " + data.folder + " non c'è più: nulla è cambiato.");
     case forms::SaveStatus::Busy:
       return refuse(f + " è in salvataggio in un'altra copia del programma: nulla è cambiato. Riprova tra poco.",
-                    f + " è in uso da un'altra copia del programma: riprova.");
+                    "Il file è in uso da un'altra copia del programma: riprova.");
     case forms::SaveStatus::Failed: break;
   }
-  const std::string m = "Salvataggio non riuscito su " + data.path + " (" + systemCause(saved.error) +
-                        "): nulla è cambiato.";
-  return refuse(m, m);
+  const std::string cause = " (" + systemCause(saved.error) + "): nulla è cambiato.";
+  return refuse("Salvataggio non riuscito su " + data.path + cause, "Salvataggio non riuscito" + cause);
 }
 
 }  // namespace markets::stock

@@ -1,7 +1,9 @@
 // Drive C: paths mapped below the data folder, files opened only as what
 // they are, and saves that replace a file whole, only while it is the one
 // read, with real second processes for two copies, a crash and a pipe.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -28,6 +30,12 @@ class DriveCTest : public stock_testing::TempDrive {
  protected:
   void SetUp() override {
     TempDrive::SetUp();
+    at = root / "Quendri" / "borsa.dat";
+    fs::create_directories(root / "Quendri");
+  }
+  // An empty folder for the next case of a table.
+  void emptyFolder() {
+    fs::remove_all(root / "Quendri");
     fs::create_directories(root / "Quendri");
   }
   forms::FileStamp stampNow(const forms::DriveC& c, const char* path = kBorsa) {
@@ -43,6 +51,8 @@ class DriveCTest : public stock_testing::TempDrive {
     for (int i = 0; i < n; ++i) out += tag + "\r\n";
     return out;
   }
+  fs::path at;  // where c:\Quendri\borsa.dat lies
+
   // Whole when every line is the same and there are 1080 of them.
   static bool whole(const std::string& text) {
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return false;
@@ -167,7 +177,6 @@ TEST_F(DriveCTest, ASaveKilledHalfWayLeavesAWholeFileAndItsTemporaryGoesAtTheNex
 
 TEST_F(DriveCTest, AFileSwappedForAPipeBetweenLookAndOpenNeverHangsTheReader) {
   forms::DriveC c(root);
-  const fs::path at = root / "Quendri" / "borsa.dat";
   const pid_t swapper = ::fork();
   if (swapper == 0) {
     ::alarm(30);
@@ -191,9 +200,8 @@ TEST_F(DriveCTest, AFileSwappedForAPipeBetweenLookAndOpenNeverHangsTheReader) {
 }
 
 TEST_F(DriveCTest, AnOpenSaysWhatStandsInTheFilesPlace) {
-  forms::DriveC c(root);
-  const fs::path at = root / "Quendri" / "borsa.dat";
   using P = forms::FileProblem;
+  const forms::DriveC c(root);
   struct Case {
     const char* what;
     std::function<bool()> make;
@@ -204,14 +212,18 @@ TEST_F(DriveCTest, AnOpenSaysWhatStandsInTheFilesPlace) {
       {"folder", [&] { return fs::create_directory(at); }, P::Folder},
       {"pipe", [&] { return ::mkfifo(at.c_str(), 0644) == 0; }, P::Pipe},
       {"device", [&] { return ::mknod(at.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0; }, P::Device},
-      {"link to a file", [&] { std::ofstream(root / "t.txt") << "x"; fs::create_symlink(root / "t.txt", at); return true; },
+      {"link to a file",
+       [&] {
+         std::ofstream(root / "t.txt") << "x";
+         fs::create_symlink(root / "t.txt", at);
+         return true;
+       },
        P::Link},
       {"dangling link", [&] { fs::create_symlink(root / "none", at); return true; }, P::DanglingLink},
       {"looping link", [&] { fs::create_symlink(at, at); return true; }, P::LoopingLink},
   };
   for (const Case& k : cases) {
-    fs::remove_all(root / "Quendri");
-    fs::create_directories(root / "Quendri");
+    emptyFolder();
     if (!k.make()) continue;
     const ChildResult r = inChild([&] { return std::to_string(static_cast<int>(c.open(kBorsa).problem())); }, 10);
     ASSERT_TRUE(r.finished) << k.what;
@@ -225,9 +237,8 @@ TEST_F(DriveCTest, AnOpenSaysWhatStandsInTheFilesPlace) {
 }
 
 TEST_F(DriveCTest, ASaveGoesThroughOnlyWhileTheFileIsTheOneRead) {
-  forms::DriveC c(root);
-  const fs::path at = root / "Quendri" / "borsa.dat";
   using S = forms::SaveStatus;
+  const forms::DriveC c(root);
   struct Case {
     const char* what;
     bool present;                  // at the read
@@ -253,8 +264,7 @@ TEST_F(DriveCTest, ASaveGoesThroughOnlyWhileTheFileIsTheOneRead) {
        S::Saved},
   };
   for (const Case& k : cases) {
-    fs::remove_all(root / "Quendri");
-    fs::create_directories(root / "Quendri");
+    emptyFolder();
     if (k.present) write("read\r\n");
     const forms::FileStamp read = stampNow(c);
     ASSERT_EQ(read.present, k.present) << k.what;
@@ -273,7 +283,6 @@ TEST_F(DriveCTest, ASaveGoesThroughOnlyWhileTheFileIsTheOneRead) {
 
 TEST_F(DriveCTest, ASaveKeepsThePermissionsAndRefusesAReadOnlyFile) {
   forms::DriveC c(root);
-  const fs::path at = root / "Quendri" / "borsa.dat";
   ASSERT_TRUE(c.replace(kBorsa, "1\r\n", {}).saved());
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
     fs::permissions(at, mode);
@@ -284,6 +293,30 @@ TEST_F(DriveCTest, ASaveKeepsThePermissionsAndRefusesAReadOnlyFile) {
   EXPECT_EQ(c.replace(kBorsa, "3\r\n", stampNow(c)).status, forms::SaveStatus::ReadOnly);
   EXPECT_EQ(bytes("Quendri/borsa.dat"), "2\r\n");
   EXPECT_EQ(fs::status(at).permissions(), fs::perms(0444));
+}
+
+TEST_F(DriveCTest, ASaveWaitsForAnotherCopyHoldingTheFolderAndGivesUpIfItNeverLetsGo) {
+  forms::DriveC c(root);
+  ASSERT_TRUE(c.replace(kBorsa, "old\r\n", {}).saved());
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    ::alarm(30);
+    const int dir = ::open((root / "Quendri").c_str(), O_RDONLY | O_DIRECTORY);
+    ::flock(dir, LOCK_EX);
+    [[maybe_unused]] const ssize_t w = ::write(ready[1], "x", 1);
+    ::pause();
+  }
+  char x = 0;
+  ASSERT_EQ(::read(ready[0], &x, 1), 1);
+  EXPECT_EQ(c.replace(kBorsa, "new\r\n", stampNow(c)).status, forms::SaveStatus::Busy);
+  EXPECT_EQ(bytes("Quendri/borsa.dat"), "old\r\n");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_TRUE(c.replace(kBorsa, "new\r\n", stampNow(c)).saved());
 }
 
 TEST_F(DriveCTest, AFolderSyncThatFailsAfterTheRenameSaysTheFileIsInPlace) {

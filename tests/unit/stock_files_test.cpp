@@ -268,13 +268,17 @@ TEST_F(StockFiles, WhatIsNoFileIsNamedAndLeftAsItIs) {
     const char* says;
   };
   const fs::path at = root / kBorsa;
+  const auto link = [](const fs::path& to, const fs::path& from) {
+    fs::create_symlink(to, from);
+    return true;
+  };
   const Case cases[] = {
       {"folder", [&] { return fs::create_directory(at); }, "è una cartella"},
       {"pipe", [&] { return ::mkfifo(at.c_str(), 0644) == 0; }, "è una pipe"},
       {"device", [&] { return ::mknod(at.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0; }, "è un dispositivo"},
-      {"link to a file", [&] { fs::create_symlink(root / "outside.txt", at); return true; }, "è un collegamento simbolico"},
-      {"dangling link", [&] { fs::create_symlink(root / "none.txt", at); return true; }, "è un collegamento a un file che non c'è"},
-      {"looping link", [&] { fs::create_symlink(at, at); return true; }, "è un collegamento che rimanda a se stesso"},
+      {"link to a file", [&] { return link(root / "outside.txt", at); }, "è un collegamento simbolico"},
+      {"dangling link", [&] { return link(root / "none.txt", at); }, "è un collegamento a un file che non c'è"},
+      {"looping link", [&] { return link(at, at); }, "è un collegamento che rimanda a se stesso"},
   };
   for (const Case& k : cases) {
     fs::remove_all(root / "Quendri");
@@ -411,8 +415,12 @@ TEST_F(StockFiles, ADiaryValueNoSaveCouldWriteMakesTheFileUnreadable) {
     std::string file;
     const char* says;
   };
+  // Day 1 alone, with its open and its high minus open.
   const auto withDay = [](std::int64_t open, std::int64_t high) {
-    return diary([=](int d, int f) -> long long { return d > 1 ? 0 : f == 10 ? open : f == 11 ? high : f == 14 ? 1 : 0; });
+    return diary([=](int d, int f) -> long long {
+      if (d > 1) return 0;
+      return f == 10 ? open : f == 11 ? high : f == 14 ? 1 : 0;
+    });
   };
   std::string comma = ftseFile(40);
   comma.replace(comma.find(" 1 \r\n") , 5, "1,2\r\n");

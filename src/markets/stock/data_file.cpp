@@ -17,7 +17,9 @@ struct Words {
 // What stands in a data file's place, said as the user would look for it.
 Words problemWords(const forms::ReadValues& read, std::string_view path) {
   const std::string f = file(path);
-  const auto thing = [&](const char* what) { return Words{f + " è " + what + ", non un file" + kKept, f + " è " + what + "."}; };
+  const auto thing = [&](const char* what) {
+    return Words{f + " è " + what + ", non un file" + kKept, f + " è " + what + "."};
+  };
   switch (read.problem) {
     case forms::FileProblem::Folder: return thing("una cartella");
     case forms::FileProblem::Pipe: return thing("una pipe");

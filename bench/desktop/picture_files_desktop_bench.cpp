@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <vector>
 
 #include "desktop/form_view.h"
 #include "desktop/surface.h"
@@ -73,9 +74,11 @@ void SixPhotosLoadedAndPainted(benchmark::State& state) {
   bench::waitExposed(view);
   for (auto _ : state) {
     run.turn([&] {
+      std::vector<forms::PictureLoad> loads;
       for (int i = 0; i < 6; ++i)
-        (void)forms::loadPictureFile(form.control("Image" + std::to_string(i + 1)),
-                                     "c:\\quendriale\\Tarmisa\\12" + std::string(suffixes[i]) + ".jpg");
+        loads.push_back({&form.control("Image" + std::to_string(i + 1)),
+                         "c:\\quendriale\\Tarmisa\\12" + std::string(suffixes[i]) + ".jpg"});
+      (void)forms::loadPictureFiles(loads);
     });
     host.sync();
     view->surface()->repaint();

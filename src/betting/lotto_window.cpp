@@ -232,11 +232,9 @@ class Form7 final : public forms::Form {
       play = drawPlay(run().random());
       return firstRefusingFilter(play, settings, presence);
     });
-    if (!outcome.found) {
-      // Emptied, so that the play of an earlier press is not taken for this one's.
-      for (int i = 0; i < kNumbers; ++i) Text8(i).setText("");
-      return;
-    }
+    // A give-up leaves the boxes with the last play found: the panel says this
+    // press found none.
+    if (!outcome.found) return;
     for (int i = 0; i < kNumbers; ++i) Text8(i).setText(forms::formatInt(play[at(i)]));
   }
 

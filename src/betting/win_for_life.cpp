@@ -4,6 +4,7 @@
 
 #include "common/distinct_draw.h"
 #include "common/generate_and_test.h"
+#include "common/typed_number.h"
 #include "forms/text.h"
 
 namespace betting::win_for_life {
@@ -63,14 +64,14 @@ std::optional<int> mostRefusing(const std::array<long long, kPanels>& c) {
   return std::nullopt;
 }
 
-std::optional<std::string> clampedWeight(const std::string& text) {
+std::optional<Weight> clampWeight(const std::string& text) {
   const auto v = forms::parseDouble(text, forms::DecimalMark::Comma);
   if (!v) return std::nullopt;
-  if (v.value > kMaxWeight) return std::string("500");
-  if (v.value < 0) return std::string("0");
-  // Within 0..500 the box is read as a whole number of balls.
-  if (!forms::parseInt16(text)) return std::nullopt;
-  return text;
+  Weight w{v.value > kMaxWeight ? std::string("500") : v.value < 0 ? std::string("0") : text, 0};
+  const auto balls = common::parseTypedInt16(w.text);
+  if (!balls) return std::nullopt;
+  w.balls = balls.value;
+  return w;
 }
 
 int weightedPick(const Weights& w, int total, float u) {

@@ -51,10 +51,15 @@ inline constexpr double kMaxWidth = 32767;
 
 using Weights = std::array<int, kRange + 1>;  // index 0 unused
 
-// What a weight box becomes: its clamped text, or nothing when it cannot be
-// read (no number, or a fraction inside 0..500). Above 500 reads "500",
-// below 0 reads "0", any other whole number stays as typed.
-std::optional<std::string> clampedWeight(const std::string& text);
+// A weight box at START: read as a real number (decimal comma), it is set to
+// "500" above 500 and to "0" below 0, and stays as typed otherwise; its balls
+// are that text read as a typed whole number, so "12,5" counts 12. Nothing
+// when the text is no number.
+struct Weight {
+  std::string text;
+  int balls = 0;
+};
+std::optional<Weight> clampWeight(const std::string& text);
 
 // The number a draw u picks: r = floor(total x u) + 1, then the first number
 // whose running sum of weights reaches r; 0 when none does (total 0).

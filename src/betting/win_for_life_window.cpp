@@ -82,10 +82,6 @@ class Form63 final : public forms::Form {
         .caption("Programma offerto da Cartoleria Il Quadrifoglio - Via Roma 12, Tarmisa - Tel. 0123 456789")
         .colours(0x00800000, plain::Orange).centred().font("Arial Rounded MT Bold", 9.75, true);
 
-    // When two or three panels refused the most, none turns red and this says so.
-    d.label("Label6").rect(3480, 3840, 2895, 735)
-        .caption("Nessun filtro ha scartato più combinazioni degli altri: allarga i limiti di più gruppi.")
-        .colours(plain::White, plain::Red).centred().font(bold).hidden();
     // Why a press of the generator was refused.
     d.label("Label8").rect(3480, 4680, 2895, 735).colours(plain::White, plain::Red).centred().font(bold).hidden();
 
@@ -133,7 +129,6 @@ class Form63 final : public forms::Form {
     for (int i = 0; i < kNumbers; ++i) Label4(i).setCaption("");
     for (int p = 0; p < kPanels; ++p) Shape1(p).setBackColor(plain::LightGreen);
     Label5->setCaption("");
-    Label6->setVisible(false);
 
     common::SearchSettings s;
     s.budget = kBudget;
@@ -155,17 +150,17 @@ class Form63 final : public forms::Form {
     }
     std::array<long long, kPanels> counters{};
     std::copy(outcome.rejects.begin(), outcome.rejects.end(), counters.begin());
+    // On a tie no panel turns red, and nothing else is shown.
     if (const auto most = mostRefusing(counters)) Shape1(*most).setBackColor(plain::Red);
-    else Label6->setVisible(true);
   }
 
   void simulateWeightedDraws() {
     chartRefusal.hide();
-    std::array<std::string, kRange + 1> clamped;
+    std::array<Weight, kRange + 1> clamped;
     for (int i = 1; i <= kRange; ++i) {
-      const auto c = clampedWeight(Text2(i).text());
+      const auto c = clampWeight(Text2(i).text());
       if (!c) {
-        chartRefusal.show("Palline del numero " + std::to_string(i) + ": scrivi un numero intero da 0 a 500.");
+        chartRefusal.show("Palline del numero " + std::to_string(i) + ": scrivi un numero da 0 a 500.");
         return;
       }
       clamped[at(i)] = *c;
@@ -175,23 +170,19 @@ class Form63 final : public forms::Form {
     std::int16_t& total = run().vars<BettingVars>().WeightTotal;
     total = 0;
     for (int i = 1; i <= kRange; ++i) {
-      Text2(i).setText(clamped[at(i)]);
-      w[at(i)] = forms::parseInt16(clamped[at(i)]).value;
+      Text2(i).setText(clamped[at(i)].text);
+      w[at(i)] = clamped[at(i)].balls;
       total = static_cast<std::int16_t>(total + w[at(i)]);
     }
     run().reseedFromClock();
     const auto draws = simulateDraws(run().random(), w, total);
+    // Only the bars of numbers drawn are rewritten; the others keep their look.
     for (int i = 1; i <= kRange; ++i) {
+      if (draws[at(i)] == 0) continue;
       forms::Control& bar = Label7(i);
-      if (w[at(i)] == 0) {
-        // Never drawn this time: its bar must not show an earlier START's count.
-        bar.setWidth(kBarStart);
-        bar.setCaption("");
-      } else if (draws[at(i)] > 0) {
-        const int length = kBarStart + kBarStep * draws[at(i)];
-        bar.setWidth(std::min<double>(length, kMaxWidth));
-        bar.setCaption(forms::formatInt(length));
-      }
+      const int length = kBarStart + kBarStep * draws[at(i)];
+      bar.setWidth(std::min<double>(length, kMaxWidth));
+      bar.setCaption(forms::formatInt(length));
     }
   }
 
@@ -199,7 +190,6 @@ class Form63 final : public forms::Form {
   forms::ArrayRef Text2{*this, "Text2"};
   forms::ArrayRef Label4{*this, "Label4"};
   forms::Ref Label5{*this, "Label5"};
-  forms::Ref Label6{*this, "Label6"};
   forms::ArrayRef Label7{*this, "Label7"};
   forms::ArrayRef Shape1{*this, "Shape1"};
   common::Refusal refusal{*this, "Label8"};

@@ -20,9 +20,10 @@ void InstructionWindow::design(forms::Design& d) {
                     .picture(spec_.picture)
                     .noTabStop();
     if (spec_.pictureControl == forms::Kind::Image) pic.stretch(spec_.stretchPicture);
+    if (spec_.pictureControl == forms::Kind::PictureBox && spec_.pictureTakesFocus) pic.tabStop().tab(0);
   }
   d.button("Command1").rect(spec_.buttonLeft, spec_.buttonTop, spec_.buttonWidth, spec_.buttonHeight)
-      .caption(spec_.buttonCaption).font(spec_.buttonFont)
+      .caption(spec_.buttonCaption).font(spec_.buttonFont).tab(spec_.pictureTakesFocus ? 1 : 0)
       .onClickDo([this] { Unload(); });
   for (const InstructionButton& b : spec_.extraButtons) {
     d.button(b.name).rect(b.left, b.top, b.width, b.height).caption(b.caption).font(b.font).tab(b.tabIndex)

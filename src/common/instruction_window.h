@@ -39,6 +39,9 @@ struct InstructionWindowDesign {
   bool pictureAsBackground = true;
   double pictureLeft = 120, pictureTop = 120, pictureWidth = 0, pictureHeight = 0;
   forms::Kind pictureControl = forms::Kind::Image;  // or PictureBox
+  // The picture box comes first in the tab order and holds the focus when
+  // the window opens, so Enter does not close the window at once.
+  bool pictureTakesFocus = false;
   bool stretchPicture = false;
   std::string buttonCaption = "Nascondi istruzioni";
   double buttonLeft = 0, buttonTop = 0, buttonWidth = 4815, buttonHeight = 495;

@@ -18,10 +18,6 @@
 #include <QStylePainter>
 #include <QTextLayout>
 #include <algorithm>
-#include <filesystem>
-#include <future>
-#include <optional>
-#include <system_error>
 #include <utility>
 
 #include "desktop/colours.h"
@@ -30,6 +26,7 @@
 #include "desktop/fonts.h"
 #include "desktop/geometry.h"
 #include "desktop/host.h"
+#include "desktop/picture_files.h"
 #include "desktop/picture_painter.h"
 #include "desktop/surface.h"
 #include "forms/form.h"
@@ -396,6 +393,13 @@ void FormView::rebuild() {
 
 void FormView::applyWindow(bool force) {
   if (form_->takeWindowDirty() || force) {
+    // A window may grow or shrink while it is open (a notice in a band of
+    // its own below the design).
+    const QSize client(px(form_->clientWidth()), px(form_->clientHeight()));
+    if (client != size()) {
+      setFixedSize(client);
+      root_->setGeometry(0, 0, client.width(), client.height());
+    }
     if (force || caption_ != form_->caption()) {
       caption_ = form_->caption();
       setWindowTitle(QString::fromStdString(caption_));
@@ -503,38 +507,23 @@ void FormView::readPictureFile(const Control& c) {
   if (std::find(toRead_.begin(), toRead_.end(), &c) == toRead_.end()) toRead_.push_back(&c);
 }
 
-// The files loaded in one turn are decoded side by side: a quiz pick loads
-// six large photos, and decoding is nearly all of its time. Only the
-// decoding runs apart; the controls are read and written here.
+// The files loaded in one turn were decoded as they were loaded, side by
+// side; those whose box or pixel ratio changed since, or whose window was
+// built afresh, are decoded here again from the bytes the window read.
 void FormView::readPictureFiles() {
-  struct Job {
-    const Control* control;
-    std::optional<std::filesystem::path> path;
-    QSize box;
-    bool stretch;
-    QImage image;
-  };
-  std::vector<Job> jobs;
+  std::vector<std::pair<const Control*, PictureFileJob>> jobs;
+  const double dpr = devicePixelRatioF();
   for (const Control* c : std::exchange(toRead_, {})) {
     if (!c->alive() || !forms::isDrivePath(c->picture())) continue;
-    jobs.push_back({c, form_->run().driveC().map(c->picture()), pictureBox(*c, surfaceRect(*c)).size(),
-                    c->kind() == Kind::Image && c->stretch(), {}});
+    PictureFileJob job = pictureFileJob(*c, dpr);
+    if (host_ && host_->pictureFiles().take(*c, job)) files_[c] = std::move(job.image);
+    else jobs.emplace_back(c, std::move(job));
   }
-  const double dpr = devicePixelRatioF();
-  const auto decode = [dpr](Job& j) {
-    if (j.path) j.image = decodePictureFile(*j.path, j.box, j.stretch, dpr);
-  };
-  std::vector<std::future<void>> apart;
-  for (std::size_t i = 1; i < jobs.size(); ++i) {
-    try {
-      apart.push_back(std::async(std::launch::async, decode, std::ref(jobs[i])));
-    } catch (const std::system_error&) {
-      decode(jobs[i]);  // no thread to spare: here, then
-    }
-  }
-  if (!jobs.empty()) decode(jobs.front());
-  for (auto& f : apart) f.get();
-  for (Job& j : jobs) files_[j.control] = std::move(j.image);
+  if (jobs.empty()) return;
+  std::vector<PictureFileJob> work;
+  for (auto& [c, job] : jobs) work.push_back(std::move(job));
+  decodePictureFiles(work);
+  for (std::size_t i = 0; i < jobs.size(); ++i) files_[jobs[i].first] = std::move(work[i].image);
 }
 
 // Pictures are rendered while the window is being mirrored, not while it
@@ -750,14 +739,20 @@ void FormView::applyControl(Control& c, std::uint32_t bits) {
   if (has(bits, Prop::Geometry) || has(bits, Prop::Visible)) uncoverAll(siblingsOf(c));
 }
 
-void FormView::syncFocus() {
+void FormView::syncFocus(bool byKeyboard) {
   if (!attached_ || !root_) return;
   const Control* f = form_->focus();
   QWidget* target = f ? widgetOf(*f) : nullptr;
   if (!target) target = this;
   QWidget* now = focusWidget();
+  // The style draws the focus frame only in a window the keyboard has
+  // moved the focus in; the run, not Qt, moved it here.
+  if (byKeyboard && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (now) now->update();
+  }
   if (now == target || (now && target != this && target->isAncestorOf(now))) return;
-  target->setFocus(Qt::OtherFocusReason);
+  target->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 forms::Control* FormView::hitAt(QPoint p) const {

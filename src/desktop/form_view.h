@@ -40,8 +40,9 @@ class FormView final : public QWidget {
   void applyChanges();
   // The window has been unloaded: nothing of it is touched any more.
   void detach();
-  // Puts the keyboard focus where the run has it.
-  void syncFocus();
+  // Puts the keyboard focus where the run has it; moved by a key, it shows
+  // as the style shows keyboard focus (a button's frame).
+  void syncFocus(bool byKeyboard = false);
 
   // The control's widget; a one-line box still painted by its surface gets
   // its editor now.

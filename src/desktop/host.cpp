@@ -9,6 +9,7 @@
 
 #include "desktop/form_view.h"
 #include "desktop/geometry.h"
+#include "desktop/picture_files.h"
 #include "desktop/picture_painter.h"
 
 namespace desktop {
@@ -24,10 +25,16 @@ Host::Host(forms::Run& run) : run_(&run) {
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { timerDue(); });
   run.setRepainter([this] { paintNow(); });
+  pictureFiles_ = std::make_unique<PictureFileDecoder>([this](const forms::Form& f) {
+    const FormView* v = view(f);
+    return v ? v->devicePixelRatioF() : qGuiApp->devicePixelRatio();
+  });
+  run.setPictureDecoder(pictureFiles_.get());
 }
 
 Host::~Host() {
   run_->setRepainter({});
+  run_->setPictureDecoder(nullptr);
   timer_.stop();
   for (auto& [form, v] : views_) delete v;
   for (auto& v : retired_) delete v.data();
@@ -70,7 +77,9 @@ void Host::pick(forms::Control& combo, int listIndex) {
 }
 
 void Host::pressKey(forms::Form& form, forms::Key key) {
+  byKeyboard_ = true;
   enter([&] { run_->pressKey(form, key); });
+  byKeyboard_ = false;
 }
 
 void Host::closeBox(forms::Form& form) {
@@ -170,11 +179,12 @@ void Host::sync() {
     }
   }
   pictures.reset();
+  pictureFiles_->clear();
   // Loads, and shows of the window already in front, leave the order on the
   // screen as it is: nothing is raised or activated for them.
   if (!std::ranges::equal(run_->frontToBack(), shown_)) restack();
   for (auto& [form, v] : views_)
-    if (form->isVisible()) v->syncFocus();
+    if (form->isVisible()) v->syncFocus(byKeyboard_);
   armTimer();
   syncing_ = false;
 }

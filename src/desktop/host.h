@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 namespace desktop {
 
 class FormView;
+class PictureFileDecoder;
 
 class Host {
  public:
@@ -53,6 +55,8 @@ class Host {
   FormView* view(const forms::Form& form) const;
   FormView* view(std::string_view window) const;
   FormView* front() const;
+  // The run's picture decoder, holding what it decoded for the views.
+  PictureFileDecoder& pictureFiles() const { return *pictureFiles_; }
 
   // Called once when the run ends (no window left).
   void onEnded(std::function<void()> fn) { onEnded_ = std::move(fn); }
@@ -74,8 +78,10 @@ class Host {
   // The run's order of the windows as the desktop last showed it.
   std::vector<const forms::Form*> shown_;
   std::function<void()> onEnded_;
+  std::unique_ptr<PictureFileDecoder> pictureFiles_;
   bool syncing_ = false;
   bool endedTold_ = false;
+  bool byKeyboard_ = false;  // the turn in progress is a key's
 };
 
 }  // namespace desktop

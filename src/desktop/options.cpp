@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args,
+                             const std::function<bool(std::string_view)>& isWindow) {
   CommandLine line;
   const auto refuse = [&line](std::string why) {
     line.action = CommandLine::Action::Refuse;
@@ -37,19 +38,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     *into = args[++i];
     if (into->empty()) return refuse(arg + " needs a value, not an empty one");
   }
+  if (!line.options.open.empty() && !isWindow(line.options.open))
+    return refuse("there is no window " + line.options.open);
   return line;
 }
 
 std::optional<std::string> dataDirProblem(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
-  const std::string named = "the data folder " + dir.string();
+  const std::string named = "la cartella dei dati " + dir.string();
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
-  if (st.type() == fs::file_type::not_found) return named + " does not exist";
-  if (ec) return named + " cannot be read: " + ec.message();
-  if (st.type() != fs::file_type::directory) return named + " is not a folder";
+  if (st.type() == fs::file_type::not_found) return named + " non esiste";
+  if (ec) return named + " non si può leggere: " + ec.message();
+  if (st.type() != fs::file_type::directory) return named + " non è una cartella";
   // Listing it and opening what lies in it both need leave.
-  if (::access(dir.c_str(), R_OK | X_OK) != 0) return named + " cannot be read";
+  if (::access(dir.c_str(), R_OK | X_OK) != 0) return named + " non si può leggere";
   return std::nullopt;
 }
 

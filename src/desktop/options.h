@@ -3,6 +3,7 @@
 // opens, apart from main so that they can be tested.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@ struct CommandLine {
 
 // The arguments after the program's name. An option's value may not be
 // empty: an empty --screenshot would otherwise start the program for good.
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// isWindow tells the names --open may take; the line is refused before
+// anything needs a display.
+CommandLine parseCommandLine(const std::vector<std::string>& args,
+                             const std::function<bool(std::string_view)>& isWindow);
 
 // What is wrong with the folder that stands for drive C, in a sentence;
 // nothing when it is a folder the program can read.

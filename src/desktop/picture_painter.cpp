@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QList>
 #include <QRadialGradient>
@@ -575,25 +574,5 @@ std::optional<QSize> naturalSize(std::string_view id) {
 }
 
 void clearPictureCache() { imageCache().clear(); }
-
-QImage decodePictureFile(const std::filesystem::path& file, QSize box, bool stretch, double devicePixelRatio) {
-  if (box.isEmpty()) return {};
-  QImageReader reader(QFile::decodeName(file.c_str()));
-  const QSize natural = reader.size();
-  if (natural.isEmpty()) return {};
-  const double dpr = std::max(1.0, devicePixelRatio);
-  if (stretch) {
-    const QSize device(std::max(1, static_cast<int>(std::lround(box.width() * dpr))),
-                       std::max(1, static_cast<int>(std::lround(box.height() * dpr))));
-    if (device.width() > 8192 || device.height() > 8192) return {};
-    reader.setScaledSize(device);
-    QImage img = reader.read();
-    if (img.isNull()) return {};
-    img.setDevicePixelRatio(dpr);
-    return img;
-  }
-  reader.setClipRect(QRect(QPoint(0, 0), natural).intersected(QRect(QPoint(0, 0), box)));
-  return reader.read();
-}
 
 }  // namespace desktop

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,13 +44,6 @@ class PictureBatch {
   bool outer_;
 };
 void clearPictureCache();
-
-// A picture file read from drive C, decoded for a box of that many logical
-// pixels: scaled into it when stretched, else as much of its top left at its
-// natural size (one file pixel a logical pixel) as the box shows. Decoding
-// only what is shown keeps a large photo quick to load. Null when Qt's reader
-// cannot decode the file.
-QImage decodePictureFile(const std::filesystem::path& file, QSize box, bool stretch, double devicePixelRatio = 1.0);
 
 // A window of the program as its design shows it right after it opens, at
 // its client size; taken in a scratch run and kept. via, when given, names a

@@ -1,21 +1,34 @@
 #include "desktop/services.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDesktopServices>
-#include <QFile>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace desktop {
 
-void DesktopWebOpener::open(const std::string& address) {
-  // An address written without its scheme in the settings still opens.
-  const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
-  if (!url.isValid() || url.isLocalFile()) return;
-  QDesktopServices::openUrl(url);  // its outcome is not the windows' concern
-}
-
 namespace {
+
+// More lines of [web] than this that cannot be used are counted, not named.
+constexpr std::size_t kNamedWarnings = 5;
+// Characters of a line quoted in a warning.
+constexpr std::size_t kQuotedChars = 60;
+// A settings file holds four addresses; one past this is not read.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
 
 std::string_view trimmed(std::string_view s) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -24,24 +37,53 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// Text of the settings file as a warning quotes it: short, and with no
+// control character that would act on the terminal the warning goes to.
+std::string quoted(std::string_view s) {
+  std::string out = "\"";
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) != 0x80 && chars++ == kQuotedChars) return out + "...\"";
+    const bool c1 = c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0 &&
+                    static_cast<unsigned char>(s[i + 1]) >= 0x80;  // U+0080..U+009F
+    if (c1) ++i;
+    out += c < 0x20 || c == 0x7F || c1 ? '?' : static_cast<char>(c);
+  }
+  return out + "\"";
+}
+
 constexpr std::array kPages = {forms::WebPage::Organiser, forms::WebPage::Maker, forms::WebPage::MakerSecond,
                                forms::WebPage::PrintableCards};
 
 }  // namespace
+
+bool isWebAddress(std::string_view address) {
+  // A blank or control character inside is no part of an address.
+  for (const char ch : address)
+    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F) return false;
+  const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  const QString scheme = url.scheme();  // lower case whatever was written
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
 
 WebSettings readWebSettings(std::string_view text) {
   WebSettings out;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   bool inWeb = false;
   int number = 0;
+  std::size_t uncounted = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
     const std::string_view line = trimmed(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    const auto warn = [&](const std::string& what) {
-      out.warnings.push_back("line " + std::to_string(number) + ": " + what);
+    // what() words the warning, only for the few that are named.
+    const auto warn = [&](auto what) {
+      if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("riga " + std::to_string(number) + ": " + what());
+      else ++uncounted;
     };
     if (line.front() == '[') {
       inWeb = line == "[web]";
@@ -50,7 +92,7 @@ WebSettings readWebSettings(std::string_view text) {
     if (!inWeb) continue;
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) {
-      warn("no \"=\" in \"" + std::string(line) + "\"");
+      warn([&] { return "manca \"=\" in " + quoted(line); });
       continue;
     }
     const std::string_view key = trimmed(line.substr(0, eq));
@@ -60,31 +102,162 @@ WebSettings readWebSettings(std::string_view text) {
     for (const auto& p : kPages)
       if (key == forms::webPageKey(p)) page = &p;
     if (!page) {
-      warn("unknown key \"" + std::string(key) + "\" in [web]");
+      warn([&] { return "chiave sconosciuta " + quoted(key) + " in [web]"; });
       continue;
     }
-    if (!value.empty()) out.addresses.of(*page) = std::string(value);
+    if (value.empty()) continue;
+    if (!isWebAddress(value)) {
+      warn([&] { return quoted(value) + " non è una pagina web: si aprono solo indirizzi http:// e https://"; });
+      continue;
+    }
+    out.addresses.of(*page) = std::string(value);
   }
+  if (uncounted > 0)
+    out.warnings.push_back(uncounted == 1 ? std::string("e un'altra riga di [web] inutilizzabile")
+                                           : "e altre " + std::to_string(uncounted) + " righe di [web] inutilizzabili");
   return out;
 }
 
 forms::WebAddresses loadWebAddresses(std::vector<std::string>& warnings) {
-  const QString name = settingsFile();
-  QFile file(name);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) {
-    warnings.push_back(name.toStdString() + " cannot be read: " + file.errorString().toStdString());
-    return {};
+  return loadWebAddressesFrom(settingsFile().toStdString(), warnings);
+}
+
+forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<std::string>& warnings) {
+  const auto refuse = [&](const std::string& why) {
+    warnings.push_back(path + " non si può leggere: " + why);
+    return forms::WebAddresses{};
+  };
+  // Opened without waiting, and what was opened is looked at: a pipe or a
+  // device in its place must not hold the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? forms::WebAddresses{} : refuse(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return refuse("è una cartella");
+  if (!S_ISREG(st.st_mode)) return refuse("non è un file normale");
+  const std::string tooLarge = "è più grande di " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsBytes) return refuse(tooLarge);
+  // It may grow while it is read: no more than the limit is taken.
+  std::string text;
+  text.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(std::strerror(errno));
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > kMaxSettingsBytes) return refuse(tooLarge);
   }
-  const QByteArray bytes = file.readAll();
-  WebSettings s = readWebSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  for (const std::string& w : s.warnings) warnings.push_back(name.toStdString() + ": " + w);
+  WebSettings s = readWebSettings(text);
+  for (const std::string& w : s.warnings) warnings.push_back(path + ": " + w);
   return s.addresses;
 }
 
+namespace {
+
+// An opener still running after this long has handed the page to a browser
+// it waits for: how that ends says nothing of the page.
+constexpr auto kOpenerSettles = std::chrono::seconds(10);
+
+std::string notOpened(const std::string& address, const std::string& why) {
+  return "La pagina web " + address + " non si è potuta aprire: " + why + ".";
+}
+
+// Why xdg-open gave up, by its documented exit status.
+std::string openerFailure(const std::string& program, int status) {
+  if (WIFSIGNALED(status)) return program + " è stato fermato dal segnale " + std::to_string(WTERMSIG(status));
+  switch (WEXITSTATUS(status)) {
+    case 1: return program + " ha rifiutato la riga di comando";
+    case 2: return program + " non l'ha trovata";
+    case 3: return "non si è trovato nessun browser";
+    case 4: return "il browser non è riuscito ad aprirla";
+    default: return program + " è terminato con lo stato " + std::to_string(WEXITSTATUS(status));
+  }
+}
+
+}  // namespace
+
+// Between the opener and the threads that wait for its programs to end.
+struct DesktopWebOpener::Shared {
+  std::mutex mutex;
+  QObject* context = nullptr;  // null once the opener is gone
+  std::function<void(const std::string&)> failed;
+
+  // From any thread: failed hears it in the event loop, if the opener is
+  // still there by then.
+  void tell(const std::shared_ptr<Shared>& self, std::string what) {
+    const std::lock_guard lock(mutex);
+    if (!context) return;
+    QMetaObject::invokeMethod(
+        context, [self, what = std::move(what)] { self->failed(what); }, Qt::QueuedConnection);
+  }
+};
+
+DesktopWebOpener::DesktopWebOpener(std::function<void(const std::string&)> failed, std::string program)
+    : shared_(std::make_shared<Shared>()), context_(std::make_unique<QObject>()), program_(std::move(program)) {
+  shared_->context = context_.get();
+  shared_->failed = std::move(failed);
+}
+
+DesktopWebOpener::~DesktopWebOpener() {
+  const std::lock_guard lock(shared_->mutex);
+  shared_->context = nullptr;
+}
+
+void DesktopWebOpener::open(const std::string& address) {
+  const auto fail = [&](const std::string& why) { shared_->tell(shared_, notOpened(address, why)); };
+  if (!isWebAddress(address)) return fail("non è una pagina web");
+  const QString found = QStandardPaths::findExecutable(QString::fromStdString(program_));
+  if (found.isEmpty()) {
+    // Without the desktop's opener, Qt's own search for a browser.
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) fail("non si è trovato nessun browser");
+    return;
+  }
+  const std::string path = found.toStdString();
+  const std::string name = std::filesystem::path(program_).filename().string();
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_init(&attributes);
+  // A session of its own: the browser it starts outlives the program, and
+  // a Ctrl+C in the program's terminal does not reach it. Signals as a
+  // program started afresh has them.
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::string arg0 = program_, arg1 = address;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return fail(name + " non si è potuto avviare: " + std::strerror(error));
+  // Waited for on a thread of its own, which also reaps it; the windows go on.
+  std::thread([shared = shared_, pid, name, address] {
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) return;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    if (std::chrono::steady_clock::now() - started > kOpenerSettles) return;
+    shared->tell(shared, notOpened(address, openerFailure(name, status)));
+  }).detach();
+}
+
 QString settingsFile() {
-  const QSettings s(QSettings::IniFormat, QSettings::UserScope, "girolandia", "girolandia");
-  return s.fileName();
+  // Where QSettings keeps the program's user settings; asked of QSettings
+  // itself, it would read the file (a pipe there would hold the program).
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/girolandia/girolandia.ini");
 }
 
 }  // namespace desktop

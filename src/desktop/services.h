@@ -2,7 +2,10 @@
 // The desktop's services for a run: web pages through the desktop's own
 // opener, and the addresses kept as settings.
 
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,27 +14,48 @@
 
 namespace desktop {
 
+// Web pages open in the default browser through the desktop's opener
+// (xdg-open), given the address as its one argument: no command line is
+// built. What could not be opened is told, in a sentence, to failed: later
+// than open(), from the event loop, since the opener runs on its own.
 class DesktopWebOpener final : public forms::WebOpener {
  public:
-  // The address goes to the default browser as a URL; no command is built.
+  explicit DesktopWebOpener(std::function<void(const std::string&)> failed, std::string program = "xdg-open");
+  ~DesktopWebOpener() override;
+  DesktopWebOpener(const DesktopWebOpener&) = delete;
+  DesktopWebOpener& operator=(const DesktopWebOpener&) = delete;
+
   void open(const std::string& address) override;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  std::unique_ptr<QObject> context_;  // where the failures are told, in the event loop
+  std::string program_;
 };
+
+// An http or https address with a host: what a web browser opens and
+// nothing else (no script, share, file or other program's scheme).
+bool isWebAddress(std::string_view address);
 
 struct WebSettings {
   forms::WebAddresses addresses;
-  std::vector<std::string> warnings;  // lines of [web] that could not be read, "line N: ..."
+  // Lines of [web] that could not be used, "line N: ...": the first few,
+  // then one line counting the rest.
+  std::vector<std::string> warnings;
 };
 
 // The [web] section of the settings file's text. Each address is taken as
 // written after "=" to the end of the line, blanks around it dropped and one
 // pair of double quotes around it too: "," and ";" are part of an address,
 // where Qt's own INI reader would take a list or a comment. A key left
-// empty or not there keeps our address.
+// empty or not there, or given no web page, keeps our address.
 WebSettings readWebSettings(std::string_view iniText);
 
 // The four addresses from the settings file, each defaulting to ours; what
-// could not be read is told in warnings.
+// could not be read is told in warnings. A missing file is no fault.
 forms::WebAddresses loadWebAddresses(std::vector<std::string>& warnings);
+forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<std::string>& warnings);
 // Where the settings live, to tell the user.
 QString settingsFile();
 

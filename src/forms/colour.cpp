@@ -15,7 +15,10 @@ constexpr std::array<Colour, 25> kClassicTheme = {
     rgb(0, 0, 0),        // window frame
     rgb(0, 0, 0),        // menu text
     rgb(0, 0, 0),        // window text
-    rgb(255, 255, 255),  // title bar text
+    // Title bar text: a middle grey rather than white, as the windows use it
+    // as a ground under white text and under black text alike; this shade
+    // keeps both at a contrast above 4.5 to 1.
+    rgb(118, 118, 118),
     rgb(192, 192, 192),  // active border
     rgb(192, 192, 192),  // inactive border
     rgb(128, 128, 128),  // application workspace

@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "forms/design.h"
@@ -107,6 +108,15 @@ void Control::move(double left, double top, double width, double height) {
 void Control::setVisible(bool v) {
   if (assign(p_.visible, v)) changed(Prop::Visible);
 }
+void Control::bringToFront() {
+  // A windowed control would need its host widget restacked as well.
+  if (!isGraphical(kind())) throw std::logic_error(fullName() + ": only graphical controls are brought to the front");
+  std::vector<Control*>& siblings = container_ ? container_->children_ : form_->topLevel_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it == siblings.end() || it + 1 == siblings.end()) return;
+  std::rotate(it, it + 1, siblings.end());
+  changed(Prop::Visible);  // repainted where it lies
+}
 void Control::setEnabled(bool v) {
   if (!assign(p_.enabled, v)) return;
   changed(Prop::Enabled);
@@ -162,7 +172,16 @@ void Control::setAlignment(Align a) {
   if (assign(p_.alignment, a)) changed(Prop::Alignment);
 }
 void Control::setPicture(std::string id) {
+  if (pictureBytes_) {
+    pictureBytes_.reset();
+    changed(Prop::Picture);
+  }
   if (assign(p_.picture, std::move(id))) changed(Prop::Picture);
+}
+void Control::setPicture(std::string drivePath, std::shared_ptr<const std::string> bytes) {
+  setPicture(std::move(drivePath));
+  pictureBytes_ = std::move(bytes);
+  changed(Prop::Picture);
 }
 
 void Control::setValue(int v) {
@@ -245,8 +264,9 @@ bool Control::usable() const {
 
 bool Control::canTakeFocus() const {
   const Kind k = spec_->kind;
+  // A picture box takes the focus only where its design gives it a tab stop.
   const bool focusable = k == Kind::CommandButton || k == Kind::TextBox || k == Kind::ComboBox ||
-                         k == Kind::CheckBox;
+                         k == Kind::CheckBox || (k == Kind::PictureBox && p_.tabStop);
   return alive_ && focusable && usable();
 }
 

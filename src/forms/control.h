@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,6 +131,10 @@ class Control {
 
   bool visible() const { return p_.visible; }
   void setVisible(bool v);
+  // The desktop's ZOrder to the front, for graphical controls, which their
+  // window paints in sibling order: this one is then drawn and hit above the
+  // others it overlaps.
+  void bringToFront();
   bool enabled() const { return p_.enabled; }
   void setEnabled(bool v);
 
@@ -155,6 +160,9 @@ class Control {
 
   const std::string& picture() const { return p_.picture; }
   void setPicture(std::string id);
+  // A picture file: its drive path, and its bytes as read at the load.
+  void setPicture(std::string drivePath, std::shared_ptr<const std::string> bytes);
+  const std::shared_ptr<const std::string>& pictureBytes() const { return pictureBytes_; }
   bool stretch() const { return p_.stretch; }
   Pointer mousePointer() const { return p_.mousePointer; }
 
@@ -231,6 +239,7 @@ class Control {
   Control* container_;
   std::vector<Control*> children_;
   Props p_;
+  std::shared_ptr<const std::string> pictureBytes_;
   std::uint32_t dirty_ = 0;
   bool alive_ = true;
 };

@@ -89,6 +89,10 @@ ControlSpec& ControlSpec::noTabStop() {
   props.tabStop = false;
   return *this;
 }
+ControlSpec& ControlSpec::tabStop() {
+  props.tabStop = true;
+  return *this;
+}
 ControlSpec& ControlSpec::hidden() { return visible(false); }
 ControlSpec& ControlSpec::visible(bool v) {
   props.visible = v;

@@ -51,6 +51,7 @@ struct ControlSpec {
   ControlSpec& upArrow();
   ControlSpec& tab(int index);
   ControlSpec& noTabStop();
+  ControlSpec& tabStop();
   ControlSpec& hidden();
   ControlSpec& visible(bool v);
   ControlSpec& disabled();

@@ -28,6 +28,7 @@ void Form::Load() {
   caption_ = fs.caption;
   backColor_ = fs.backColor;
   picture_ = fs.picture;
+  clientHeight_.reset();
   controls_.clear();
   topLevel_.clear();
   dirtyControls_.clear();
@@ -93,6 +94,13 @@ void Form::setCaption(std::string s) {
   if (!loaded_) Load();
   if (caption_ == s) return;
   caption_ = std::move(s);
+  windowDirty_ = true;
+}
+
+void Form::setClientHeight(double twips) {
+  if (!loaded_) Load();
+  if (clientHeight() == twips) return;
+  clientHeight_ = twips;
   windowDirty_ = true;
 }
 

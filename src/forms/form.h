@@ -45,7 +45,10 @@ class Form {
   void setBackColor(Colour c);
   const std::string& picture() const { return picture_; }
   double clientWidth() const { return design().formSpec().clientWidth; }
-  double clientHeight() const { return design().formSpec().clientHeight; }
+  // The design's height until code sets another; each load starts from the
+  // design's again.
+  double clientHeight() const { return clientHeight_ ? *clientHeight_ : design().formSpec().clientHeight; }
+  void setClientHeight(double twips);
   double designLeft() const { return design().formSpec().left; }
   double designTop() const { return design().formSpec().top; }
 
@@ -90,6 +93,7 @@ class Form {
 
  private:
   friend class Run;
+  friend class Control;
   void discardControls();
 
   Run* run_;
@@ -101,6 +105,7 @@ class Form {
   std::string caption_;
   Colour backColor_ = 0;
   std::string picture_;
+  std::optional<double> clientHeight_;
   Control* focus_ = nullptr;
   std::uint64_t generation_ = 0;
   bool loaded_ = false;

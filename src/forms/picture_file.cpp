@@ -1,17 +1,16 @@
 #include "forms/picture_file.h"
 
-#include <array>
-#include <cstdint>
-#include <fstream>
-#include <system_error>
-#include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "forms/form.h"
 #include "forms/run.h"
+#include "forms/services.h"
 
 namespace forms {
-
-namespace fs = std::filesystem;
 
 bool isDrivePath(std::string_view picture) {
   return picture.size() >= 3 && (picture[0] == 'c' || picture[0] == 'C') && picture[1] == ':' &&
@@ -20,13 +19,50 @@ bool isDrivePath(std::string_view picture) {
 
 namespace {
 
+// Quantisation tables: each a precision and id byte, then 64 values of one
+// or two bytes.
+bool soundQuantisation(std::string_view s) {
+  while (!s.empty()) {
+    const int precision = static_cast<unsigned char>(s[0]) >> 4, id = s[0] & 0x0F;
+    const std::size_t size = 1 + 64 * static_cast<std::size_t>(precision + 1);
+    if (precision > 1 || id > 3 || s.size() < size) return false;
+    s.remove_prefix(size);
+  }
+  return true;
+}
+
+// Huffman tables: each a class and id byte, the counts of codes of 1 to 16
+// bits, then their symbols. The counts must leave room for every code (a
+// decoder stops at a set of codes that overflows its length), and a DC
+// table's symbols are bit counts of at most 15.
+bool soundHuffman(std::string_view s) {
+  while (!s.empty()) {
+    if (s.size() < 17) return false;
+    const int tableClass = static_cast<unsigned char>(s[0]) >> 4, id = s[0] & 0x0F;
+    if (tableClass > 1 || id > 3) return false;
+    std::size_t symbols = 0;
+    std::uint32_t code = 0;
+    for (int bits = 1; bits <= 16; ++bits) {
+      const auto count = static_cast<unsigned char>(s[static_cast<std::size_t>(bits)]);
+      symbols += count;
+      code += count;
+      if (code >= (std::uint32_t{1} << bits)) return false;
+      code <<= 1;
+    }
+    if (symbols > 256 || s.size() < 17 + symbols) return false;
+    if (tableClass == 0)
+      for (std::size_t i = 0; i < symbols; ++i)
+        if (static_cast<unsigned char>(s[17 + i]) > 15) return false;
+    s.remove_prefix(17 + symbols);
+  }
+  return true;
+}
+
 // Walks the JPEG markers up to the start of the scan; false at any marker
-// that does not fit the file.
-bool readJpegHeader(std::istream& in, std::uintmax_t fileSize, int& width, int& height) {
-  const auto byte = [&in]() -> int {
-    const int c = in.get();
-    return c == std::char_traits<char>::eof() ? -1 : c;
-  };
+// or table that does not fit the file.
+bool readJpegHeader(std::string_view data, int& width, int& height) {
+  std::size_t at = 0;
+  const auto byte = [&]() -> int { return at < data.size() ? static_cast<unsigned char>(data[at++]) : -1; };
   if (byte() != 0xFF || byte() != 0xD8) return false;
   bool frame = false;
   for (;;) {
@@ -39,27 +75,65 @@ bool readJpegHeader(std::istream& in, std::uintmax_t fileSize, int& width, int& 
     if (marker == 0xD9) return false;                                   // end before any scan
     const int hi = byte(), lo = byte();
     if (hi < 0 || lo < 0) return false;
-    const int length = hi << 8 | lo;
-    if (length < 2) return false;
-    const auto at = static_cast<std::uintmax_t>(in.tellg());
-    if (at + static_cast<std::uintmax_t>(length) - 2 > fileSize) return false;
+    const std::size_t length = static_cast<std::size_t>(hi << 8 | lo);
+    if (length < 2 || length - 2 > data.size() - at) return false;
+    const std::string_view segment = data.substr(at, length - 2);
+    at += length - 2;
+    const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(segment[i]); };
     const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (sof) {
-      std::array<int, 5> v{};
-      if (length < 8) return false;
-      for (int& x : v) x = byte();
-      height = v[1] << 8 | v[2];
-      width = v[3] << 8 | v[4];
-      if (width <= 0 || height <= 0) return false;
+      if (segment.size() < 6) return false;
+      height = u8(1) << 8 | u8(2);
+      width = u8(3) << 8 | u8(4);
+      const std::size_t components = u8(5);
+      if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide) return false;
+      if (components == 0 || segment.size() != 6 + 3 * components) return false;
       frame = true;
-      in.seekg(length - 2 - 5, std::ios::cur);
+    } else if (marker == 0xDB) {
+      if (!soundQuantisation(segment)) return false;
+    } else if (marker == 0xC4) {
+      if (!soundHuffman(segment)) return false;
     } else if (marker == 0xDA) {
-      return frame;
-    } else {
-      in.seekg(length - 2, std::ios::cur);
+      if (segment.empty()) return false;
+      const std::size_t components = u8(0);
+      return frame && components >= 1 && components <= 4 && segment.size() == 4 + 2 * components;
     }
-    if (!in) return false;
   }
+}
+
+// The file's whole content, read from what was opened, or why not.
+PictureFileState readWhole(const std::filesystem::path& path, std::string& out) {
+  // Without O_NONBLOCK the open of a pipe waits for a writer, for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? PictureFileState::Missing : PictureFileState::Unreadable;
+  struct stat st {};
+  PictureFileState state = PictureFileState::Unreadable;
+  if (::fstat(fd, &st) != 0) {
+    // nothing to add
+  } else if (S_ISDIR(st.st_mode)) {
+    state = PictureFileState::Missing;
+  } else if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= kMaxPictureFileBytes) {
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    bool failed = false;
+    // Read to the end, which a file growing meanwhile may move; one byte past
+    // the bound is enough to refuse it.
+    for (;;) {
+      if (got == out.size()) {
+        if (out.size() > kMaxPictureFileBytes) break;
+        out.resize(std::min<std::size_t>(out.size() + 65536, kMaxPictureFileBytes + 1));
+      }
+      const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    if (!failed && got <= kMaxPictureFileBytes) state = PictureFileState::Readable;
+  }
+  ::close(fd);
+  return state;
 }
 
 }  // namespace
@@ -67,24 +141,50 @@ bool readJpegHeader(std::istream& in, std::uintmax_t fileSize, int& width, int& 
 PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath) {
   PictureFile out;
   const auto p = drive.map(drivePath);
-  std::error_code ec;
-  if (!p || !fs::is_regular_file(*p, ec)) return out;
+  if (!p) return out;
+  std::string bytes;
+  out.state = readWhole(*p, bytes);
+  if (out.state == PictureFileState::Missing) return out;
   out.path = *p;
-  out.state = PictureFileState::Unreadable;
-  const auto size = fs::file_size(*p, ec);
-  if (ec) return out;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return out;
-  if (readJpegHeader(in, size, out.width, out.height)) out.state = PictureFileState::Readable;
+  if (out.state == PictureFileState::Readable && !readJpegHeader(bytes, out.width, out.height))
+    out.state = PictureFileState::Unreadable;
+  if (out.readable()) out.bytes = std::make_shared<const std::string>(std::move(bytes));
   return out;
 }
 
+std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads) {
+  std::vector<PictureFile> files;
+  files.reserve(loads.size());
+  for (const PictureLoad& l : loads) files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath));
+  if (!loads.empty()) {
+    if (PictureDecoder* decoder = loads.front().control->form().run().pictureDecoder()) {
+      std::vector<PictureDecoder::Job> jobs;
+      std::vector<std::size_t> of;
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].readable()) continue;
+        jobs.push_back({loads[i].control, files[i].bytes});
+        of.push_back(i);
+      }
+      if (!jobs.empty()) decoder->decode(jobs);
+      for (std::size_t j = 0; j < jobs.size(); ++j) {
+        if (jobs[j].decoded) continue;
+        files[of[j]].state = PictureFileState::Unreadable;
+        files[of[j]].bytes.reset();
+      }
+    }
+  }
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    Control& c = *loads[i].control;
+    if (files[i].readable()) c.setPicture(loads[i].drivePath, files[i].bytes);
+    else c.setPicture(std::string());
+    // The file is read afresh at every load, even under the same name.
+    c.markDirty(bit(Prop::Picture));
+  }
+  return files;
+}
+
 PictureFile loadPictureFile(Control& control, std::string_view drivePath) {
-  PictureFile file = probePictureFile(control.form().run().driveC(), drivePath);
-  control.setPicture(file.readable() ? std::string(drivePath) : std::string());
-  // The file is read afresh at every load, even under the same name.
-  control.markDirty(bit(Prop::Picture));
-  return file;
+  return loadPictureFiles({{&control, std::string(drivePath)}}).front();
 }
 
 }  // namespace forms

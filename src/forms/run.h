@@ -99,6 +99,9 @@ class Run {
     if (repainter_) repainter_();
   }
   void setRepainter(std::function<void()> fn) { repainter_ = std::move(fn); }
+  // The desktop's decoder of picture files; none headless.
+  PictureDecoder* pictureDecoder() const { return pictureDecoder_; }
+  void setPictureDecoder(PictureDecoder* decoder) { pictureDecoder_ = decoder; }
 
   // The program-wide variables of the registry, made on first use: a part
   // by the part's own type, the whole by its type. A type they do not hold
@@ -138,6 +141,7 @@ class Run {
   Registry::Variables variables_;
   std::vector<WebRequest> webRequests_;
   std::function<void()> repainter_;
+  PictureDecoder* pictureDecoder_ = nullptr;
   std::uint64_t timerSeq_ = 0;
   unsigned beeps_ = 0;
   int turnDepth_ = 0;

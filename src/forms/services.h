@@ -1,8 +1,11 @@
 #pragma once
-// What the windows ask of the desktop outside their own controls: the beep
-// and the opening of a web page in the default browser.
+// What the windows ask of the desktop outside their own controls: the beep,
+// the opening of a web page in the default browser and the decoding of the
+// picture files they load.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -17,6 +20,24 @@ class WebOpener {
   virtual ~WebOpener() = default;
   // Hands the address to the desktop as it stands; the outcome is ignored.
   virtual void open(const std::string& address) = 0;
+};
+
+class Control;
+
+// Decodes picture files as the desktop will show them. The windows ask it as
+// they load the files, so that one the desktop cannot show (a table its
+// decoder refuses, a size past its memory limit) is named like a missing
+// one. Headless there is none: a file is as good as its JPEG header.
+class PictureDecoder {
+ public:
+  struct Job {
+    const Control* control;                    // the box the picture is for
+    std::shared_ptr<const std::string> bytes;  // the file as read
+    bool decoded = false;
+  };
+  virtual ~PictureDecoder() = default;
+  // Sets decoded for each file that shows in its box.
+  virtual void decode(std::vector<Job>& jobs) = 0;
 };
 
 // The kinds of page the program opens, each with one address setting.

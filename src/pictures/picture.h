@@ -160,4 +160,9 @@ Paragraph paragraph(std::string text, const TextStyle& style, HAlign align = HAl
 // Every text drawn in a picture, in painting order.
 std::vector<std::string> textsOf(const Picture& p);
 
+// The smallest box that holds everything the picture draws, strokes
+// included; the ground alone draws nothing. Where a control shows only part
+// of a picture, this is what must lie inside that part.
+Box drawnExtent(const Picture& p);
+
 }  // namespace pictures

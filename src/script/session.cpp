@@ -5,7 +5,6 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "forms/run.h"
 #include "forms/text.h"
 #include "modulo1.h"
+#include "script/text_pattern.h"
 
 namespace script {
 
@@ -400,14 +400,14 @@ class Session {
     const auto& v = r.value;
     if (t[at].text == "~" && !t[at].quoted) {
       if (t.size() != at + 2) throw ScenarioError("~ needs one regular expression");
-      std::regex re;
+      std::optional<TextPattern> re;
       try {
-        re = std::regex(t[at + 1].text, std::regex::ECMAScript);
-      } catch (const std::regex_error&) {
-        throw ScenarioError("bad regular expression " + t[at + 1].text);
+        re.emplace(t[at + 1].text);
+      } catch (const PatternError& e) {
+        throw ScenarioError("bad regular expression " + show(t[at + 1].text) + ": " + e.what());
       }
       const std::string actual = v.type == forms::ValueType::Text ? v.text : forms::formatValue(v);
-      if (!std::regex_search(actual, re)) throw Failure{"~ " + show(t[at + 1].text), show(actual)};
+      if (!re->search(actual)) throw Failure{"~ " + show(t[at + 1].text), show(actual)};
       return;
     }
     if (t.size() != at + 1) throw ScenarioError("expect takes one value");

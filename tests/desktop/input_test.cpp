@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "desktop/surface.h"
@@ -137,6 +139,41 @@ TEST_F(InputOnTheTestWindow, TabMovesTheFocusAsTheRunsTabOrderSays) {
   QTest::keyClick(fx.view("Form1").focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(f.focus(), &f.control("Text1"));
   EXPECT_EQ(fx.view("Form1").focusWidget(), fx.widget("Form1", "Text1"));
+}
+
+TEST_F(InputOnTheTestWindow, AButtonReachedByTheKeyboardShowsTheStylesFocusFrame) {
+  QWidget* button = fx.widget("Form1", "Command1");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form1")));
+  const QImage unfocused = button->grab().toImage();
+  QTest::keyClick(fx.view("Form1").focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(button->hasFocus());
+  QStyleOptionButton option;
+  option.initFrom(button);
+  EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+  EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+  EXPECT_TRUE(button->grab().toImage() != unfocused) << "no focus frame";
+  // Back by Shift+Tab and forward again, the frame is there each time.
+  QTest::keyClick(fx.view("Form1").focusWidget(), Qt::Key_Backtab);
+  EXPECT_TRUE(button->grab().toImage() == unfocused);
+  QTest::keyClick(fx.view("Form1").focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(button->grab().toImage() != unfocused) << "no focus frame";
+}
+
+TEST(Input, AButtonFocusedByAMousePressShowsNoFrame) {
+  HostFixture fx;
+  fx.window("Form1", [](LambdaForm&, forms::Design& d) {
+    d.caption("Mouse").client(4000, 2000);
+    d.button("Command1").rect(120, 120, 1500, 495).caption("Primo");
+    d.button("Command2").rect(120, 720, 1500, 495).caption("Secondo");
+  });
+  fx.make().start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fx.view("Form1")));
+  QWidget* second = fx.widget("Form1", "Command2");
+  const QImage unfocused = second->grab().toImage();
+  QTest::mousePress(second, Qt::LeftButton);
+  QTest::mouseRelease(second, Qt::LeftButton, {}, QPoint(-20, -20));
+  ASSERT_TRUE(second->hasFocus());
+  EXPECT_TRUE(second->grab().toImage() == unfocused) << "a frame after a mouse press";
 }
 
 TEST_F(InputOnTheTestWindow, CheckBoxesAndCombosChangeAsTheRunSays) {

@@ -2,11 +2,16 @@
 // of the settings file, each read as the user wrote them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "desktop/options.h"
 #include "desktop/services.h"
@@ -32,12 +37,16 @@ TEST(CommandLine, OptionsAreTakenAndEmptyOrMissingValuesRefused) {
       {{"--shot", "x.png"}, Action::Refuse, "unknown option --shot", {}},
       {{"--open", "Form24", "--help"}, Action::Help, "", {}},
       {{"--version", "--bogus"}, Action::Version, "", {}},
+      {{"--open", "Form999"}, Action::Refuse, "there is no window Form999", {}},
+      {{"--open", "form24"}, Action::Refuse, "there is no window form24", {}},
+      {{"--open", "Form999", "--help"}, Action::Help, "", {}},
   };
+  const auto isWindow = [](std::string_view name) { return name == "Form24" || name == "Form61"; };
   for (const Case& c : cases) {
     std::string shown;
     for (const auto& a : c.args) shown += "[" + a + "] ";
     SCOPED_TRACE(shown);
-    const CommandLine line = desktop::parseCommandLine(c.args);
+    const CommandLine line = desktop::parseCommandLine(c.args, isWindow);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.error, c.error);
     if (c.action != Action::Run) continue;
@@ -61,13 +70,13 @@ TEST(DataFolder, AFileAMissingOrAnUnreadableFolderIsNamed) {
   };
   std::vector<Case> cases = {
       {root / "c", std::nullopt},
-      {root / "missing", "the data folder " + (root / "missing").string() + " does not exist"},
-      {root / "file", "the data folder " + (root / "file").string() + " is not a folder"},
-      {root / "file" / "c", "the data folder " + (root / "file" / "c").string() + " does not exist"},
+      {root / "missing", "la cartella dei dati " + (root / "missing").string() + " non esiste"},
+      {root / "file", "la cartella dei dati " + (root / "file").string() + " non è una cartella"},
+      {root / "file" / "c", "la cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
   };
   // The superuser reads any folder.
   if (::geteuid() != 0)
-    cases.push_back({root / "locked", "the data folder " + (root / "locked").string() + " cannot be read"});
+    cases.push_back({root / "locked", "la cartella dei dati " + (root / "locked").string() + " non si può leggere"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
     EXPECT_EQ(desktop::dataDirProblem(c.path), c.problem);
@@ -102,8 +111,146 @@ TEST(WebSettings, ALineThatCannotBeReadIsToldAndTheOthersStillCount) {
       "organizer=https://www.example.it/\n"
       "maker=https://maker.example/\n");
   ASSERT_EQ(s.warnings.size(), 2u);
-  EXPECT_EQ(s.warnings[0], "line 2: no \"=\" in \"organiser https://www.example.it/\"");
-  EXPECT_EQ(s.warnings[1], "line 3: unknown key \"organizer\" in [web]");
+  EXPECT_EQ(s.warnings[0], "riga 2: manca \"=\" in \"organiser https://www.example.it/\"");
+  EXPECT_EQ(s.warnings[1], "riga 3: chiave sconosciuta \"organizer\" in [web]");
   EXPECT_EQ(s.addresses.organiser, forms::WebAddresses{}.organiser);
   EXPECT_EQ(s.addresses.maker, "https://maker.example/");
+}
+
+TEST(WebSettings, ManyBadLinesNameAFewAndCountTheRest) {
+  std::string text = "[web]\n";
+  for (int i = 0; i < 100000; ++i) text += "organizer=https://www.example.it/\n";
+  text += "maker=https://maker.example/\n";
+  const desktop::WebSettings s = desktop::readWebSettings(text);
+  ASSERT_EQ(s.warnings.size(), 6u);
+  EXPECT_EQ(s.warnings[0], "riga 2: chiave sconosciuta \"organizer\" in [web]");
+  EXPECT_EQ(s.warnings[4], "riga 6: chiave sconosciuta \"organizer\" in [web]");
+  EXPECT_EQ(s.warnings[5], "e altre 99995 righe di [web] inutilizzabili");
+  // The good line after them still counts.
+  EXPECT_EQ(s.addresses.maker, "https://maker.example/");
+}
+
+TEST(WebSettings, ALongOrOddLineIsQuotedShortAndPlain) {
+  const std::string tail(500, 'x');
+  const desktop::WebSettings s = desktop::readWebSettings("[web]\nà\x1b[2J" + tail + "\n");
+  ASSERT_EQ(s.warnings.size(), 1u);
+  EXPECT_EQ(s.warnings[0], "riga 2: manca \"=\" in \"à?[2J" + std::string(55, 'x') + "...\"");
+}
+
+TEST(WebSettings, OnlyWebPagesAreTakenAndARefusedAddressIsNamed) {
+  struct Case {
+    std::string address;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"https://www.example.it/campionato?a=1,2;b=3", true},
+      {"http://example.it", true},
+      {"HTTPS://Example.IT/x", true},
+      {"javascript:alert(1)", false},
+      {"smb://server/share", false},
+      {"vscode://file/etc/passwd", false},
+      {"file:///etc/passwd", false},
+      {"C:\\Programmi\\pagina.html", false},
+      {"/home/user/pagina.html", false},
+      {"www.example.it", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"http://exa mple.it/", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(desktop::isWebAddress(c.address), c.taken);
+    const desktop::WebSettings s = desktop::readWebSettings("[web]\ncards=" + c.address + "\n");
+    if (c.taken) {
+      EXPECT_TRUE(s.warnings.empty());
+      EXPECT_EQ(s.addresses.printableCards, c.address);
+    } else {
+      ASSERT_EQ(s.warnings.size(), 1u);
+      EXPECT_EQ(s.warnings[0], "riga 2: \"" + c.address + "\" non è una pagina web: si aprono solo indirizzi http:// e https://");
+      EXPECT_EQ(s.addresses.printableCards, forms::WebAddresses{}.printableCards);
+    }
+  }
+  // The program's own addresses are web pages.
+  const forms::WebAddresses ours;
+  for (const std::string* a : {&ours.organiser, &ours.maker, &ours.makerSecond, &ours.printableCards})
+    EXPECT_TRUE(desktop::isWebAddress(*a)) << *a;
+}
+
+TEST(WebSettingsFile, WhatIsNoPlainFileIsNamedWithoutWaitingOrReadingItWhole) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  std::ofstream(root / "good.ini") << "[web]\nmaker=https://maker.example/\n";
+  fs::create_directories(root / "folder.ini");
+  ASSERT_EQ(::mkfifo((root / "pipe.ini").c_str(), 0600), 0);
+  std::ofstream(root / "huge.ini").close();
+  fs::resize_file(root / "huge.ini", 100u << 20);
+  fs::create_symlink(root / "good.ini", root / "link.ini");
+  struct Case {
+    std::string file;
+    std::string warning;  // empty: read
+    std::string maker;
+  };
+  const std::string ours = forms::WebAddresses{}.maker;
+  const Case cases[] = {
+      {"good.ini", "", "https://maker.example/"},
+      {"link.ini", "", "https://maker.example/"},
+      {"missing.ini", "", ours},
+      {"folder.ini", " non si può leggere: è una cartella", ours},
+      {"pipe.ini", " non si può leggere: non è un file normale", ours},
+      {"huge.ini", " non si può leggere: è più grande di 16 MB", ours},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = (root / c.file).string();
+    std::vector<std::string> warnings;
+    std::atomic<bool> done = false;
+    forms::WebAddresses got;
+    std::thread reader([&] {
+      got = desktop::loadWebAddressesFrom(path, warnings);
+      done = true;
+    });
+    const bool quick = QTest::qWaitFor([&] { return done.load(); }, 3000);
+    // A reader left waiting for a writer is let go.
+    if (!quick) ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    reader.join();
+    EXPECT_TRUE(quick);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_EQ(warnings[0], path + c.warning);
+    }
+    EXPECT_EQ(got.maker, c.maker);
+  }
+}
+
+TEST(WebSettingsFile, ThePipeAtTheSettingsPathHoldsNeitherHelpNorStart) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+  const fs::path path = fs::path(dir.path().toStdString()) / "girolandia" / "girolandia.ini";
+  fs::create_directories(path.parent_path());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::atomic<bool> done = false;
+  std::string named;
+  std::vector<std::string> warnings;
+  std::thread reader([&] {
+    named = desktop::settingsFile().toStdString();
+    desktop::loadWebAddresses(warnings);
+    done = true;
+  });
+  const bool quick = QTest::qWaitFor([&] { return done.load(); }, 3000);
+  for (int i = 0; !done && i < 5; ++i) {
+    ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    QTest::qWait(50);
+  }
+  reader.join();
+  if (before.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", before);
+  EXPECT_TRUE(quick);
+  EXPECT_EQ(named, path.string());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], path.string() + " non si può leggere: non è un file normale");
 }

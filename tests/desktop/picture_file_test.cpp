@@ -7,14 +7,19 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "desktop/colours.h"
 #include "desktop/surface.h"
 #include "forms/picture_file.h"
 #include "host_fixture.h"
+#include "jpeg_files.h"
 
 using desktop_tests::HostFixture;
 using desktop_tests::pixel;
+using desktop_tests::saveOversizedJpeg;
+using desktop_tests::saveSolidJpeg;
 using testing_windows::LambdaForm;
 
 namespace {
@@ -32,12 +37,6 @@ void saveQuadrants(const fs::path& file, int w, int h) {
   p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::green);
   p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
   p.end();
-  ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
-}
-
-void saveSolid(const fs::path& file, QColor colour) {
-  QImage img(40, 40, QImage::Format_RGB32);
-  img.fill(colour);
   ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
 }
 
@@ -134,10 +133,10 @@ TEST(PictureFiles, EveryLoadReadsTheFileAfreshEvenUnderTheSameName) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
   const fs::path file = w.folder / "12.jpg";
-  saveSolid(file, Qt::red);
+  saveSolidJpeg(file, Qt::red);
   ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12.jpg").readable());
   EXPECT_TRUE(near(w.at(50, 50), Qt::red));
-  saveSolid(file, Qt::blue);
+  saveSolidJpeg(file, Qt::blue);
   ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12.jpg").readable());
   EXPECT_TRUE(near(w.at(50, 50), Qt::blue));
 }
@@ -146,7 +145,7 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true, false, /*hidden=*/true);
   const fs::path file = w.folder / "12m.jpg";
-  saveSolid(file, Qt::green);
+  saveSolidJpeg(file, Qt::green);
   ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\12m.jpg").readable());
   // Gone from the disk before the picture is ever painted: it still shows.
   fs::remove(file);
@@ -157,7 +156,10 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
   EXPECT_TRUE(near(w.at(50, 50), Qt::green));
 }
 
-TEST(PictureFiles, AMissingOrUndecodableFilePaintsNothing) {
+// A file that is missing, unreadable, or that Qt cannot decode though its
+// header reads (sides past Qt's allocation limit) paints nothing, and the
+// load names it; so does a drive path that no load read.
+TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
   { std::ofstream(w.folder / "5.jpg") << "not a picture"; }
@@ -168,18 +170,28 @@ TEST(PictureFiles, AMissingOrUndecodableFilePaintsNothing) {
                                    0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x02};
     out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
+  saveSolidJpeg(w.folder / "ok.jpg", Qt::red);
+  saveOversizedJpeg(w.folder / "huge.jpg", 65500, 65500);
+  const forms::DriveC drive(w.fx.dataDir);
+  ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\huge.jpg").readable());
+
+  using State = forms::PictureFileState;
   const QColor white(255, 255, 255);
-  saveSolid(w.folder / "ok.jpg", Qt::red);
-  for (const char* path : {"c:\\quendriale\\Tarmisa\\none.jpg", "c:\\quendriale\\Tarmisa\\5.jpg",
-                           "c:\\quendriale\\Tarmisa\\6.jpg", "c:\\..\\outside.jpg"}) {
+  const std::pair<const char*, State> cases[] = {
+      {"c:\\quendriale\\Tarmisa\\none.jpg", State::Missing},
+      {"c:\\quendriale\\Tarmisa\\5.jpg", State::Unreadable},
+      {"c:\\quendriale\\Tarmisa\\6.jpg", State::Unreadable},
+      {"c:\\quendriale\\Tarmisa\\huge.jpg", State::Unreadable},
+      {"c:\\..\\outside.jpg", State::Missing},
+  };
+  for (const auto& [path, state] : cases) {
     SCOPED_TRACE(path);
-    // Set as it stands, past the window's own check, or loaded.
-    for (const bool loaded : {false, true}) {
-      w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
-      ASSERT_TRUE(near(w.at(50, 50), Qt::red));
-      if (loaded) (void)w.load(path);
-      else w.set(path);
-      EXPECT_EQ(w.at(50, 50), white) << (loaded ? "loaded" : "set");
-    }
+    ASSERT_TRUE(w.load("c:\\quendriale\\Tarmisa\\ok.jpg").readable());
+    ASSERT_TRUE(near(w.at(50, 50), Qt::red));
+    EXPECT_EQ(w.load(path).state, state);
+    EXPECT_EQ(w.control().picture(), "");
+    EXPECT_EQ(w.at(50, 50), white);
   }
+  w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
+  EXPECT_EQ(w.at(50, 50), white);
 }

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "host_fixture.h"
@@ -70,5 +71,39 @@ TEST(StockOnTheDesktop, RecolouredCellsReachTheScreen) {
   EXPECT_EQ(at(after, "Text2", cellOf(1, 35)), QColor(0x00, 0xC0, 0x00));  // code 9
   EXPECT_EQ(at(after, "Text2", cellOf(2, 35)), QColor(0x00, 0x00, 0x00));  // code 0
   EXPECT_EQ(at(after, "Text2", cellOf(2, 34)), QColor(0xFF, 0x00, 0x00));
+  std::filesystem::remove_all(fx.dataDir);
+}
+
+// The grid's notice shows in a band of its own below the buttons, the
+// legend above it as it was; the band goes with the notice.
+TEST(StockOnTheDesktop, TheGridsNoticeShowsBelowTheButtonsAndLeavesTheLegendSeen) {
+  HostFixture fx;
+  fx.dataDir = std::filesystem::path(::testing::TempDir()) / "stock-host-notice";
+  std::filesystem::remove_all(fx.dataDir);
+  std::filesystem::create_directories(fx.dataDir);
+  fx.program();
+  fx.make().start();
+  girolandia::modulo1(*fx.run).PortfolioMode = 2;
+  fx.host->open("Form39");  // no file yet: the notice says so
+  QWidget* view = &fx.view("Form39");
+  settle(view);
+  forms::Form& grid = fx.form("Form39");
+  ASSERT_TRUE(grid.control("Label2").visible());
+  EXPECT_EQ(view->height(), 633);
+  const QImage shown = onScreen(view);
+  // A point near a label's top left corner, inside its edge, away from its caption.
+  const auto nearCorner = [&](const char* label, std::optional<int> index = {}) {
+    const forms::Rect r = index ? grid.control(label, *index).absoluteRect() : grid.control(label).absoluteRect();
+    return QPoint(static_cast<int>(r.left / 15) + 5, static_cast<int>(r.top / 15) + 5) * shown.devicePixelRatio();
+  };
+  const forms::Rect button = grid.control("Command3").absoluteRect();
+  EXPECT_GE(grid.control("Label2").absoluteRect().top, button.top + button.height);
+  EXPECT_EQ(desktop_tests::pixel(shown, nearCorner("Label2")), QColor(0xC0, 0x00, 0x00));
+  EXPECT_EQ(desktop_tests::pixel(shown, nearCorner("Label1", 8)), QColor(0x00, 0xC0, 0x00));  // code 9
+
+  fx.host->click(grid.control("Label2"));
+  settle(view);
+  EXPECT_FALSE(grid.control("Label2").visible());
+  EXPECT_EQ(view->height(), 582);
   std::filesystem::remove_all(fx.dataDir);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "desktop/picture_painter.h"
+#include "games/sudoku/pictures.h"
 #include "host_fixture.h"
 #include "modulo1.h"
 
@@ -60,4 +62,16 @@ TEST(SudokuOnTheDesktop, TheSecondPromptShowsWholeOnItsOneLine) {
   const int left = static_cast<int>(r.left / 15), right = static_cast<int>((r.left + r.width) / 15);
   EXPECT_GT(b.inkIn("Label107", left, left + 16), 0);
   EXPECT_GT(b.inkIn("Label107", right - 16, right), 0);
+}
+
+// The rules' four sections fill the picture down to its foot: dark text
+// reaches its last tenth.
+TEST(SudokuOnTheDesktop, TheRulesFillTheirPicture) {
+  const QImage img = desktop::pictureImage(games::sudoku::kRulesPicture, QSize(943, 567));
+  ASSERT_FALSE(img.isNull());
+  int lowest = -1;
+  for (int y = 4; y < img.height() - 4; ++y)
+    for (int x = 4; x < img.width() - 4; ++x)
+      if (QColor(img.pixel(x, y)).lightness() < 128) lowest = y;
+  EXPECT_GE(lowest, img.height() * 9 / 10);
 }

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "desktop/fonts.h"
 #include "desktop/surface.h"
@@ -121,14 +123,27 @@ TEST(WordsOnTheDesktop, AFlashIsPaintedWithinTheClickThatShowsIt) {
 }
 
 
-// A right answer after a wrong one leaves both messages visible in their
-// one place: the right answer's "OK. " is the one on show.
-TEST(WordsOnTheDesktop, ARightAnswerAfterAWrongOneShowsOk) {
+// A confirm may leave both messages visible in their one place: the one the
+// last confirm gave is on show, "OK. " for a right answer after a wrong one,
+// the error for a wrong text after the turn closed.
+TEST(WordsOnTheDesktop, TheMessageOfTheLastConfirmIsTheOneOnShow) {
   HostFixture fx;
   fx.program();
   fx.make().start();
   fx.host->open("Form78");
   forms::Form& game = fx.form("Form78");
+  const auto shown = [&] {
+    const QImage img = fx.view("Form78").renderClient();
+    const forms::Rect r = game.control("Label4").absoluteRect();
+    std::pair<int, int> greenRed{0, 0};
+    for (int y = static_cast<int>(r.top / 15); y < static_cast<int>((r.top + r.height) / 15); ++y)
+      for (int x = static_cast<int>(r.left / 15); x < static_cast<int>((r.left + r.width) / 15); ++x) {
+        const QColor c = desktop_tests::pixel(img, QPoint(x, y) * img.devicePixelRatio());
+        if (c.green() > 200 && c.red() < 60) ++greenRed.first;
+        if (c.red() > 200 && c.green() < 60) ++greenRed.second;
+      }
+    return greenRed;
+  };
   fx.host->click(game.control("Command1"));
   fx.host->typeText(game.control("Text1"), "?");
   fx.host->click(game.control("Command7"));
@@ -136,15 +151,14 @@ TEST(WordsOnTheDesktop, ARightAnswerAfterAWrongOneShowsOk) {
   fx.host->click(game.control("Command7"));
   ASSERT_TRUE(game.control("Label2").visible());
   ASSERT_TRUE(game.control("Label4").visible());
-  const QImage img = fx.view("Form78").renderClient();
-  const forms::Rect r = game.control("Label4").absoluteRect();
-  int green = 0, red = 0;
-  for (int y = static_cast<int>(r.top / 15); y < static_cast<int>((r.top + r.height) / 15); ++y)
-    for (int x = static_cast<int>(r.left / 15); x < static_cast<int>((r.left + r.width) / 15); ++x) {
-      const QColor c = desktop_tests::pixel(img, QPoint(x, y) * img.devicePixelRatio());
-      if (c.green() > 200 && c.red() < 60) ++green;
-      if (c.red() > 200 && c.green() < 60) ++red;
-    }
+  auto [green, red] = shown();
   EXPECT_GT(green, 20);
   EXPECT_EQ(red, 0);
+
+  fx.host->typeText(game.control("Text1"), "?");
+  fx.host->click(game.control("Command7"));
+  ASSERT_TRUE(game.control("Label4").visible());
+  std::tie(green, red) = shown();
+  EXPECT_EQ(green, 0);
+  EXPECT_GT(red, 20);
 }

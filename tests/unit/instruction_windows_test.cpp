@@ -45,8 +45,15 @@ TEST(InstructionWindows, EachPictureShowsWholeInItsClientBesideItsButtons) {
       shown = {spec.pictureLeft, spec.pictureTop, spec.pictureWidth, spec.pictureHeight};
       if (!p) continue;
     } else {
-      EXPECT_LE(p->width * kTwipsPerPixel, spec.pictureWidth) << name << ": " << spec.picture << " is cut by its box";
-      EXPECT_LE(p->height * kTwipsPerPixel, spec.pictureHeight) << name << ": " << spec.picture << " is cut by its box";
+      // A picture larger than its box loses what lies past the box's edge:
+      // only ground may lie there.
+      const pictures::Box drawn = pictures::drawnExtent(*p);
+      EXPECT_GE(drawn.x, 0) << name << ": " << spec.picture << " is cut on the left";
+      EXPECT_GE(drawn.y, 0) << name << ": " << spec.picture << " is cut at the top";
+      EXPECT_LE((drawn.x + drawn.w) * kTwipsPerPixel, spec.pictureWidth)
+          << name << ": " << spec.picture << " is cut by its box";
+      EXPECT_LE((drawn.y + drawn.h) * kTwipsPerPixel, spec.pictureHeight)
+          << name << ": " << spec.picture << " is cut by its box";
       shown = {spec.pictureLeft, spec.pictureTop, std::min(p->width * kTwipsPerPixel, spec.pictureWidth),
                std::min(p->height * kTwipsPerPixel, spec.pictureHeight)};
     }

@@ -92,9 +92,11 @@ TEST_F(Lotto7, DesignValuesTakeTheFirstPlayInDrawnOrderAndARepeatRedrawsTheWhole
   EXPECT_EQ(p.run->random().forcedLeft(), 0u);
 }
 
-TEST_F(Lotto7, ImpossibleLimitsSpendFiftyThousandPlaysAndEmptyTheResult) {
+TEST_F(Lotto7, ImpossibleLimitsSpendFiftyThousandPlaysAndKeepTheEarlierResult) {
   press();
-  ASSERT_NE(result(0), "");
+  std::vector<std::string> earlier;
+  for (int i = 0; i < kNumbers; ++i) earlier.push_back(result(i));
+  ASSERT_NE(earlier[0], "");
   struct Case {
     std::vector<std::pair<std::pair<const char*, int>, const char*>> typed;
     std::vector<std::string> counters;  // empty: any, adding up to 50000
@@ -123,11 +125,11 @@ TEST_F(Lotto7, ImpossibleLimitsSpendFiftyThousandPlaysAndEmptyTheResult) {
     EXPECT_EQ(sum, 50000);
     for (int i = 0; i < kNumbers; ++i) EXPECT_EQ(g.control("Text8", i).text(), "");
   }
-  // Presence 1 with no number typed: the last filters see nothing.
+  // A give-up after a success: the panel shows the counts, the boxes the earlier play.
   p.type("Form7", "Text4", 16, "1");
   press();
   EXPECT_EQ(counters()[1], "50000");
-  EXPECT_EQ(result(0), "");
+  for (int i = 0; i < kNumbers; ++i) EXPECT_EQ(result(i), earlier[static_cast<std::size_t>(i)]) << i;
   // A passing press after a give-up hides the panel, which keeps its counts.
   p.type("Form7", "Text4", 16, "0");
   press();

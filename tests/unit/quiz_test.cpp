@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/run.h"
+#include "games/quiz/pictures.h"
 #include "games/quiz/quiz_rules.h"
 #include "modulo1.h"
 #include "windows.h"
@@ -166,26 +167,32 @@ TEST_F(QuizWindow, ATypedNumberLoadsItsSixFilesInAnyLetterCaseAndIsNotMarked) {
   EXPECT_EQ(c("Label2", 7).caption(), "2");
 }
 
-TEST_F(QuizWindow, AMissingOrUnreadableFileLeavesItsPictureEmptyAndIsNamed) {
+// In place of a picture not loaded an opaque panel: an empty side picture
+// would let the main card's map show through, a hint's points for free.
+TEST_F(QuizWindow, AMissingOrUnreadableFileShowsAPanelInItsPlaceAndIsNamed) {
   set(12);
+  fs::remove(folder / "12.jpg");
   fs::remove(folder / "12m.jpg");
   std::ofstream(folder / "12p.jpg") << "not a picture";
   entry("12");
   click("Command1");
-  EXPECT_EQ(c("Image5").picture(), "");
-  EXPECT_EQ(c("Image4").picture(), "");
+  EXPECT_EQ(c("Image1").picture(), games::quiz::pictures::kNoCard);
+  EXPECT_EQ(c("Image5").picture(), games::quiz::pictures::kNoSidePicture);
+  EXPECT_EQ(c("Image4").picture(), games::quiz::pictures::kNoSidePicture);
   EXPECT_EQ(c("Image3").picture(), "c:\\quendriale\\Tarmisa\\12i.jpg");
   ASSERT_TRUE(c("Label5").visible());
-  EXPECT_EQ(c("Label5").caption(),
-            "Immagini non caricate da c:\\quendriale\\Tarmisa\\: 12p.jpg (illeggibile), 12m.jpg (mancante)");
+  EXPECT_EQ(c("Label5").caption(), "Immagini non caricate da c:\\quendriale\\Tarmisa\\: 12.jpg (mancante), "
+                                   "12p.jpg (illeggibile), 12m.jpg (mancante)");
   // The press still counts.
   EXPECT_EQ(c("Label2", 7).caption(), "1");
   EXPECT_TRUE(c("Label1", 1).visible());
   // Restored, the next pick reads the files afresh.
+  jpeg("12.jpg");
   jpeg("12m.jpg");
   jpeg("12p.jpg");
   entry("12");
   click("Command1");
+  EXPECT_EQ(c("Image1").picture(), "c:\\quendriale\\Tarmisa\\12.jpg");
   EXPECT_EQ(c("Image5").picture(), "c:\\quendriale\\Tarmisa\\12m.jpg");
   EXPECT_FALSE(c("Label5").visible());
 }

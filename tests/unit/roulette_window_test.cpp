@@ -335,7 +335,7 @@ TEST_F(Roulette, TheFullRecordRefusesEveryKeyAndChangesNothing) {
   EXPECT_EQ(p.vars().SpinHistory, before.SpinHistory);
   EXPECT_TRUE(f->control("Label15").visible());
   EXPECT_EQ(f->control("Label15").caption(),
-            "Registro pieno: 11000 giri. Riaprendo la finestra se ne inizia uno nuovo.");
+            "Registro pieno: 11000 giri. I numeri che seguono non vengono registrati.");
 
   p.click("Form82", "Command51");
   f = &p.open("Form82");

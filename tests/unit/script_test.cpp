@@ -121,3 +121,27 @@ TEST(Script, AFolderForAScenarioOrAFileForTheDataFolderIsReportedNotFatal) {
   EXPECT_NE(err.str().find("not a folder"), std::string::npos) << err.str();
   std::filesystem::remove_all(dir);
 }
+
+// "~" matches a regular expression in time and stack that grow with the
+// text, not beyond it: a long text is matched, a bad pattern is reported.
+TEST(Script, RegularExpressionsOverLongTextsAreMatchedNotFatal) {
+  const std::string a(60000, 'a');
+  struct Case {
+    std::string text, pattern;
+    int code;
+  };
+  const Case cases[] = {
+      {a, "^a*$", 0},
+      {a, "^(a|b)+$", 0},
+      {a, "b", 1},
+      {a + "b", "^(a|a)*b$", 0},
+      {std::string(5000, 'a'), "^(a|a)*c$", 1},  // backtracking would never end
+      {a, "a{70000}", 2},                        // too large to build
+      {"x", "(", 2},
+  };
+  for (const Case& c : cases) {
+    const auto o = runScript("start\ntype Form1.Text1 \"" + c.text + "\"\nexpect Form1.Text1.Text ~ \"" + c.pattern +
+                             "\"\n");
+    EXPECT_EQ(o.code, c.code) << c.pattern << "\n" << o.err.substr(0, 300);
+  }
+}

@@ -161,6 +161,49 @@ TEST_F(StockWindows, AFileThatCannotBeReadGivesAnEmptyGridAndIsNeverOverwritten)
   EXPECT_EQ(bytes(kBorsa), shortFile);
 }
 
+// The grid's notice covers nothing of the design, the legend of the codes to
+// type above all: the window grows by a band for it below its buttons while
+// it shows, and is its design's size again once it goes.
+TEST_F(StockWindows, TheGridsNoticeCoversNoControlOfTheWindow) {
+  struct Case {
+    const char* what;
+    const char* file;  // nullptr: no file yet
+    const char* today;  // typed into stock 1's box before "Aggiorna"; nullptr: no press
+  };
+  const std::string shortFile = borsaFile().substr(0, 500), fullFile = borsaFile();
+  const Case cases[] = {
+      {"first use", nullptr, nullptr},
+      {"a file that cannot be read", shortFile.c_str(), nullptr},
+      {"a refused code", fullFile.c_str(), "sei"},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(root / "Quendri");
+    if (k.file) put(kBorsa, k.file);
+    forms::Form& g = open("Form39");
+    if (k.today) {
+      type("Form39", "Text3", 1, k.today);
+      click("Form39", "Command3");
+    }
+    const forms::Control& notice = g.control("Label2");
+    ASSERT_TRUE(notice.visible()) << k.what;
+    const forms::Rect n = notice.absoluteRect();
+    EXPECT_LE(n.left + n.width, g.clientWidth()) << k.what;
+    EXPECT_LE(n.top + n.height, g.clientHeight()) << k.what;
+    for (const auto& other : g.controls()) {
+      if (other.get() == &notice) continue;
+      const forms::Rect o = other->absoluteRect();
+      const bool apart = o.left >= n.left + n.width || o.left + o.width <= n.left || o.top >= n.top + n.height ||
+                         o.top + o.height <= n.top;
+      EXPECT_TRUE(apart) << k.what << ": the notice covers " << other->name() << "(" << other->index().value_or(-1)
+                         << ")";
+    }
+    click("Form39", "Label2");
+    EXPECT_FALSE(notice.visible()) << k.what;
+    EXPECT_EQ(g.clientHeight(), 8730) << k.what;
+    g.Unload();
+  }
+}
+
 TEST_F(StockWindows, AMissingFileAndFolderAreCreatedByTheFirstSave) {
   forms::Form& g = open("Form39", 3);
   EXPECT_EQ(g.caption(), "Personale 2");
@@ -286,7 +329,7 @@ TEST_F(StockWindows, TheCorrectionRefusesABadBoxNamingStockAndDayAndItsCloseBoxS
 
 // ---- the rankings ----
 
-TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseABadFirstDay) {
+TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseADayBoxSayingWhatItKeeps) {
   put(kBorsa, borsaFile());
   open("Form39");
   click("Form39", "Command4");
@@ -302,12 +345,38 @@ TEST_F(StockWindows, RankingsListTheStocksFromTheGridAndRefuseABadFirstDay) {
   EXPECT_EQ(c("Form40", "Text1", 3).text(), "T14");
   EXPECT_EQ(c("Form40", "Text2", 1).text(), "50");
 
-  for (const char* bad : {"", "0", "-2", "abc"}) {
-    type("Form40", "Text2", 0, bad);
+  // A refusal says what the box keeps: a first day from 1 up (past the last
+  // day it ranks over no day), a last day of any 16-bit value.
+  struct Refused {
+    int box;
+    const char* text;
+    const char* said;
+  };
+  const Refused refused[] = {
+      {0, "", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "0", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "-2", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "abc", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {0, "32768", "dal n.: scrivi un numero intero da 1 a 32767."},
+      {1, "abc", "al n.: scrivi un numero intero."},
+      {1, "-32769", "al n.: scrivi un numero da -32768 a 32767."},
+  };
+  for (const Refused& r : refused) {
+    type("Form40", "Text2", 0, r.box == 0 ? r.text : "35");
+    type("Form40", "Text2", 1, r.box == 1 ? r.text : "50");
     click("Form40", "Command3");
-    EXPECT_NE(message("Form40", "Label11").find("dal n."), std::string::npos) << bad;
-    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << bad;
-    EXPECT_EQ(c("Form40", "Text1", 31).text(), "12") << bad;
+    EXPECT_EQ(message("Form40", "Label11"), r.said) << r.text;
+    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << r.text;
+    EXPECT_EQ(c("Form40", "Text1", 31).text(), "12") << r.text;
+  }
+  for (const char* kept : {"36", "32767"}) {  // no day: every stock 0, in stock order
+    type("Form40", "Text2", 0, kept);
+    type("Form40", "Text2", 1, "-32768");
+    click("Form40", "Command1");
+    EXPECT_EQ(message("Form40", "Label11"), "") << kept;
+    EXPECT_EQ(c("Form40", "Text1", 1).text(), "T1") << kept;
+    EXPECT_EQ(c("Form40", "Text1", 31).text(), "0") << kept;
+    EXPECT_EQ(c("Form40", "Text1", 2).text(), "T2") << kept;
   }
 
   // The picker: "valore scelto" ranks nothing, a label ranks by its code.

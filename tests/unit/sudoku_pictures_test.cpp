@@ -47,4 +47,26 @@ TEST(SudokuPictures, EachCarriesItsWordsAtItsSize) {
   }
 }
 
+// The setup banner: one sudoku grid, lying under the drawn words.
+TEST(SudokuPictures, TheBannerShowsOneGridUnderItsWords) {
+  const pictures::Picture* p = pictures::catalogue().find(games::sudoku::kSetupBanner);
+  ASSERT_NE(p, nullptr);
+  double wordsBottom = 0, gridTop = p->height;
+  int gridLines = 0;
+  for (const pictures::Element& e : p->elements) {
+    if (const auto* t = std::get_if<pictures::TextBlock>(&e)) {
+      for (const pictures::Paragraph& para : t->paragraphs)
+        for (const pictures::Span& s : para.spans)
+          if (s.text == "SUDOKU" || s.text == "da competizione")
+            wordsBottom = std::max(wordsBottom, t->box.y + t->box.h);
+    } else if (const auto* l = std::get_if<pictures::Line>(&e)) {
+      ++gridLines;
+      gridTop = std::min({gridTop, l->from.y, l->to.y});
+    }
+  }
+  EXPECT_GT(wordsBottom, 0);
+  EXPECT_EQ(gridLines, 16);  // the eight inner lines each way of one 9 x 9 grid
+  EXPECT_LE(wordsBottom, gridTop);
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ TEST(VazovQuizPictures, EachFitsAboveItsButtonsAndNamesWhatItExplains) {
     std::vector<const char*> mentions;
   };
   const Shown shown[] = {
-      {"Form49", {"Command1", "Command2", "Command3"}, {"LONG", "SHORT", "\"E\"", "\"O\"", "3445", "FILTRO 1", "maggiore"}},
+      {"Form49", {"Command1", "Command2", "Command3"}, {"LONG", "SHORT", "\"E\"", "\"O\"", "3445", "FILTRO 1", "maggiore", "primo clic"}},
       {"Form50", {"Command1"}, {"altrimenti", "LONG", "SHORT", "da 0 a 10", "due volte", "caselle a 0", "minore"}},
       {"Form71", {"Command1"}, {"e-book", "Paint", "online"}},
   };

@@ -56,18 +56,26 @@ TEST(WinForLife, OnlyAStrictlyLargestCounterTurnsItsPanelRed) {
   }
 }
 
-TEST(WinForLife, WeightsAreClampedButAFractionInsideTheRangeIsRefused) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"100", "100"}, {"750", "500"}, {"99999", "500"}, {"750,5", "500"}, {"-3", "0"}, {"-0,5", "0"},
-      {"0", "0"},     {"500", "500"}, {"12,5", nullptr}, {"12.5", nullptr}, {"", nullptr}, {"tanti", nullptr},
+TEST(WinForLife, WeightsAreClampedAsRealNumbersThenCountedAsWholeOnes) {
+  struct Case {
+    const char* typed;
+    const char* text;  // null: no number, refused
+    int balls;
   };
-  for (const auto& [text, clamped] : cases) {
-    const auto got = clampedWeight(text);
-    if (clamped) {
-      ASSERT_TRUE(got) << text;
-      EXPECT_EQ(*got, clamped) << text;
+  const Case cases[] = {
+      {"100", "100", 100},    {"750", "500", 500},    {"99999", "500", 500}, {"750,5", "500", 500},
+      {"500,4", "500", 500},  {"-3", "0", 0},         {"-0,5", "0", 0},      {"0", "0", 0},
+      {"12,5", "12,5", 12},   {"13,5", "13,5", 14},   {"0,4", "0,4", 0},     {"499,6", "499,6", 500},
+      {" 7 ", " 7 ", 7},      {"12.5", nullptr, 0},   {"", nullptr, 0},      {"tanti", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const auto got = clampWeight(c.typed);
+    if (c.text) {
+      ASSERT_TRUE(got) << c.typed;
+      EXPECT_EQ(got->text, c.text) << c.typed;
+      EXPECT_EQ(got->balls, c.balls) << c.typed;
     } else {
-      EXPECT_FALSE(got) << text;
+      EXPECT_FALSE(got) << c.typed;
     }
   }
 }
@@ -144,22 +152,25 @@ TEST_F(WinForLife63, ImpossibleLimitsGiveUpAtFiftyThousandAndRedTheLargestPanel)
     EXPECT_FLOAT_EQ(static_cast<float>(g.control("Label5").height()), 5174.9016f);
     for (int s = 0; s < kPanels; ++s)
       EXPECT_EQ(g.control("Shape1", s).backColor(), s == red ? 0x000000FFu : 0x00C0FFC0u) << box << " " << s;
-    EXPECT_FALSE(g.control("Label6").visible());
     for (int k = 0; k < kNumbers; ++k) EXPECT_EQ(g.control("Label4", k).caption(), "");
   }
 }
 
-TEST_F(WinForLife63, WhenTheCountersTieNoPanelTurnsRedAndANoticeSaysSo) {
+TEST_F(WinForLife63, WhenTheCountersTieNoPanelTurnsRedAndNothingElseIsShown) {
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& c : f->controls())
+      if (c->visible()) names.push_back(c->name() + "(" + std::to_string(c->index().value_or(-1)) + ")");
+    return names;
+  };
+  const std::vector<std::string> before = shown();
   // Every candidate repeats a number: no filter sees one, all three counters stay 0.
   p.force(std::vector<float>(10 * 49999, 0.0f));
   press();
   EXPECT_EQ(bar().caption(), "50000");
   for (int s = 0; s < kPanels; ++s) EXPECT_EQ(panel(s), 0x00C0FFC0u);
-  EXPECT_TRUE(f->control("Label6").visible());
-  // The next run hides it.
-  press();
-  EXPECT_FALSE(f->control("Label6").visible());
-  EXPECT_NE(f->control("Label4", 0).caption(), "");
+  for (int k = 0; k < kNumbers; ++k) EXPECT_EQ(f->control("Label4", k).caption(), "");
+  EXPECT_EQ(shown(), before);
 }
 
 TEST_F(WinForLife63, ALimitThatIsNoWholeNumberRefusesThePressAndChangesNothing) {
@@ -191,18 +202,23 @@ TEST_F(WinForLife63, TheChartDrawsFiveThousandBallsAndClampsItsWeights) {
   EXPECT_EQ(sum, 255 * 20 + 7 * 5000);
   EXPECT_EQ(p.vars().WeightTotal, 2000);
 
-  // Weight 0 brings its bar back to 255 with an empty caption; 750 and -3 are clamped.
+  // A number of weight 0 is not drawn and its bar keeps its look; 750 and -3
+  // are clamped, and "12,5" counts as 12.
+  const forms::Control& five = f->control("Label7", 5);
+  const double width = five.width();
+  const std::string caption = five.caption();
   p.type("Form63", "Text2", 5, "0");
   p.type("Form63", "Text2", 6, "750");
   p.type("Form63", "Text2", 7, "-3");
+  p.type("Form63", "Text2", 8, "12,5");
   start();
+  EXPECT_FALSE(f->control("Label9").visible());
   EXPECT_EQ(f->control("Text2", 6).text(), "500");
   EXPECT_EQ(f->control("Text2", 7).text(), "0");
-  EXPECT_EQ(p.vars().WeightTotal, 100 * 17 + 500);
-  for (int i : {5, 7}) {
-    EXPECT_EQ(f->control("Label7", i).width(), 255) << i;
-    EXPECT_EQ(f->control("Label7", i).caption(), "") << i;
-  }
+  EXPECT_EQ(f->control("Text2", 8).text(), "12,5");
+  EXPECT_EQ(p.vars().WeightTotal, 100 * 16 + 500 + 12);
+  EXPECT_EQ(five.width(), width);
+  EXPECT_EQ(five.caption(), caption);
 }
 
 TEST_F(WinForLife63, OneNumberHoldingEveryBallRunsPastThirtyTwoThousandTwips) {
@@ -212,24 +228,32 @@ TEST_F(WinForLife63, OneNumberHoldingEveryBallRunsPastThirtyTwoThousandTwips) {
   EXPECT_EQ(f->control("Label7", 3).width(), 32767);
   EXPECT_EQ(p.vars().WeightTotal, 500);
 
-  // All weights 0: nothing is drawn and every bar shows its design look.
+  // All weights 0: START changes nothing on screen.
   p.type("Form63", "Text2", 3, "0");
+  const auto screen = [&] {
+    std::vector<std::string> look;
+    for (const auto& c : f->controls())
+      look.push_back(c->name() + std::to_string(c->index().value_or(-1)) + " " + c->caption() + "|" + c->text() +
+                     "|" + std::to_string(c->width()) + "|" + std::to_string(c->visible()));
+    return look;
+  };
+  const std::vector<std::string> before = screen();
   start();
   EXPECT_EQ(p.vars().WeightTotal, 0);
-  for (int i = 1; i <= kRange; ++i) EXPECT_EQ(f->control("Label7", i).caption(), "") << i;
+  EXPECT_EQ(screen(), before);
 }
 
 TEST_F(WinForLife63, AWeightThatCannotBeReadRefusesStartBeforeAnyBoxIsClamped) {
   start();
   const std::string bar1 = f->control("Label7", 1).caption();
   p.type("Form63", "Text2", 2, "750");
-  for (const char* bad : {"12,5", "molte", ""}) {
+  for (const char* bad : {"molte", "12.5", ""}) {
     p.type("Form63", "Text2", 20, bad);
     start();
     // Said in the chart itself, not beside the generator.
     EXPECT_TRUE(f->control("Label9").visible()) << bad;
     EXPECT_FALSE(f->control("Label8").visible()) << bad;
-    EXPECT_EQ(f->control("Label9").caption(), "Palline del numero 20: scrivi un numero intero da 0 a 500.");
+    EXPECT_EQ(f->control("Label9").caption(), "Palline del numero 20: scrivi un numero da 0 a 500.");
     EXPECT_EQ(f->control("Text2", 2).text(), "750");
     EXPECT_EQ(f->control("Label7", 1).caption(), bar1);
   }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QMessageBox>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "desktop/beeper.h"
 #include "desktop/form_view.h"
 #include "desktop/host.h"
+#include "desktop/notice.h"
 #include "desktop/options.h"
 #include "desktop/services.h"
 #include "forms/drive_c.h"
@@ -53,8 +53,12 @@ std::string joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version answer without a display.
-  const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // --help, --version and a refused line answer without a display.
+  forms::Registry registry;
+  girolandia::registerAllWindows(registry);
+  const desktop::CommandLine line =
+      desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                [&registry](std::string_view name) { return registry.contains(name); });
   switch (line.action) {
     case desktop::CommandLine::Action::Help: usage(std::cout); return 0;
     case desktop::CommandLine::Action::Version: std::cout << "girolandia " << GIROLANDIA_VERSION << "\n"; return 0;
@@ -76,16 +80,16 @@ int main(int argc, char** argv) {
   // Windows come and go as the run says; only its end ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  if (!options->open.empty() && !registry.contains(options->open)) {
-    std::cerr << "girolandia: there is no window " << options->open << "\n";
-    return 2;
-  }
-
   forms::SteadyClock clock;
   desktop::ToneBeeper beeper;
-  desktop::DesktopWebOpener opener;
+  // A page that cannot be opened is told over the window in front; the
+  // click has done all else it does.
+  desktop::Notice webNotice;
+  desktop::Host* shown = nullptr;
+  desktop::DesktopWebOpener opener([&](const std::string& why) {
+    std::cerr << "girolandia: " << why << "\n";
+    webNotice.show(QString::fromStdString(why), shown ? shown->front() : nullptr);
+  });
   forms::RunServices services;
   services.clock = &clock;
   services.beeper = &beeper;
@@ -103,12 +107,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(services.dataDir, ec);
   }
   if (auto problem = desktop::dataDirProblem(services.dataDir))
-    problems.push_back(*problem + ": the stock tools and the quiz find none of their files");
+    problems.push_back(*problem + ": gli strumenti di borsa e il quiz non vi trovano i loro file");
   for (const std::string& p : problems) std::cerr << "girolandia: " << p << "\n";
   services.seed = clock.seedValue();
   forms::Run run(registry, std::move(services));
 
   desktop::Host host(run);
+  shown = &host;
   host.onEnded([] { QCoreApplication::quit(); });
   host.start("Form1");
   if (!options->open.empty()) host.open(options->open);
@@ -128,13 +133,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (run.ended()) return 0;
-  if (!problems.empty()) {
-    // Told once the windows are up, without holding them.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Girolandia"),
-                                QString::fromStdString(joined(problems)), QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
-  }
-  return QApplication::exec();
+  // Told once the windows are up, in front of the one in front, without
+  // holding them.
+  desktop::Notice startNotice;
+  if (!problems.empty()) startNotice.show(QString::fromStdString(joined(problems)), host.front());
+  const int status = QApplication::exec();
+  shown = nullptr;
+  return status;
 }

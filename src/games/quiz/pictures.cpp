@@ -1,5 +1,6 @@
 // The quiz's help on loading its pictures: a short text on a white-to-green
-// ground. The quiz's own pictures are not carried: they are read from drive C.
+// ground; and the panels shown in place of a picture that could not be
+// loaded. The quiz's own pictures are not carried: they are read from drive C.
 
 #include "games/quiz/pictures.h"
 
@@ -27,8 +28,20 @@ Picture loadingHelp() {
   return p;
 }
 
+// At the size of its box, so that the text is not stretched.
+Picture unavailable(const char* id, int width, int height) {
+  Picture p = blank(id, width, height, 0x00E8E8E8);
+  p.elements.emplace_back(textLine({0, 0, static_cast<double>(width), static_cast<double>(height)},
+                                   "Immagine non disponibile", style(Family::Sans, 26, 0x00505050, true)));
+  return p;
+}
+
 }  // namespace
 
-void addQuizPictures(::pictures::Catalogue& c) { c.add(loadingHelp()); }
+void addQuizPictures(::pictures::Catalogue& c) {
+  c.add(loadingHelp());
+  c.add(unavailable(pictures::kNoCard, 593, 719));
+  c.add(unavailable(pictures::kNoSidePicture, 593, 551));
+}
 
 }  // namespace games::quiz

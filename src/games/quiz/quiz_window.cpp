@@ -13,6 +13,7 @@
 #include "forms/random.h"
 #include "forms/run.h"
 #include "forms/text.h"
+#include "games/quiz/pictures.h"
 #include "games/quiz/quiz.h"
 #include "games/quiz/quiz_rules.h"
 #include "games/quiz/quiz_vars.h"
@@ -172,13 +173,20 @@ class Form70 final : public forms::Form {
     if (!unread.empty()) message.show("Immagini non caricate da " + std::string(kPictureFolder) + ": " + unread);
   }
 
-  // Reads all six files afresh; a file that is missing or unreadable leaves
-  // its picture empty. Returns the names of those files.
+  // Reads all six files afresh; a picture whose file is missing or
+  // unreadable shows an opaque panel in its place. Returns the names of
+  // those files.
   std::string loadPictureSet(int number) {
+    std::vector<forms::PictureLoad> loads;
+    for (int which = 0; which < 6; ++which)
+      loads.push_back({&control(imageName(which + 1)), picturePath(number, which)});
+    const auto files = forms::loadPictureFiles(loads);
     std::string unread;
     for (int which = 0; which < 6; ++which) {
-      const auto file = forms::loadPictureFile(control(imageName(which + 1)), picturePath(number, which));
+      const forms::PictureFile& file = files[static_cast<std::size_t>(which)];
       if (file.readable()) continue;
+      loads[static_cast<std::size_t>(which)].control->setPicture(which == 0 ? pictures::kNoCard
+                                                                            : pictures::kNoSidePicture);
       if (!unread.empty()) unread += ", ";
       unread += pictureFileName(number, which);
       unread += file.state == forms::PictureFileState::Missing ? " (mancante)" : " (illeggibile)";

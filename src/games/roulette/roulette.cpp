@@ -9,7 +9,8 @@ namespace {
 
 // The three instruction windows: the whole window's, the grids' and the
 // statistics', whose picture box holds no picture. Each holds its picture
-// box at 120, 120 and its button "Nascondi istruzioni" in a bold font.
+// box at 120, 120, first in the tab order, and its button "Nascondi
+// istruzioni" in a bold font.
 struct Row {
   const char* name;
   const char* caption;
@@ -36,6 +37,7 @@ void registerInstructionWindows(forms::Registry& registry) {
     w.picture = r.picture;
     w.pictureAsBackground = false;
     w.pictureControl = forms::Kind::PictureBox;
+    w.pictureTakesFocus = true;
     w.pictureWidth = r.boxWidth;
     w.pictureHeight = r.boxHeight;
     w.buttonLeft = r.buttonLeft;

@@ -133,7 +133,7 @@ constexpr std::array<Marker, 12> kMarkers = {{
 }};
 
 constexpr const char* kRecordFull =
-    "Registro pieno: 11000 giri. Riaprendo la finestra se ne inizia uno nuovo.";
+    "Registro pieno: 11000 giri. I numeri che seguono non vengono registrati.";
 
 const forms::Font kKeyFont = [] {
   forms::Font f = forms::font("News701 BT", 11.25);

@@ -17,7 +17,7 @@ void registerInstructionWindows(forms::Registry& registry) {
        .left = 120, .top = 435, .picture = kRulesPicture, .buttonCaption = "Nascondi Istruzioni", .buttonTop = 8640,
        .buttonWidth = 4335, .buttonHeight = 360, .buttonFont = forms::font("Arial", 11.25, true)},
       // The photo steps, 932 x 329 pixels.
-      {.name = "Form51", .caption = "Form51", .clientWidth = 14010, .clientHeight = 5730, .left = 405, .top = 780,
+      {.name = "Form51", .caption = "Form51", .clientWidth = 14010, .clientHeight = 5730, .left = 120, .top = 360,
        .picture = kPhotoStepsPicture, .buttonCaption = "Nascondi Istruzioni", .buttonLeft = 120, .buttonTop = 5040,
        .buttonWidth = 4695, .buttonHeight = 375, .buttonFont = forms::font("Arial", 14.25, true)},
   }};

@@ -29,6 +29,11 @@ constexpr Colour kSkin = rgb(255, 205, 160);
 
 constexpr Lines centred{};
 
+// A few cells of a valid solution, scattered: row, column, digit.
+constexpr std::array<std::array<int, 3>, 14> kShown = {{{0, 0, 5}, {0, 4, 7}, {1, 2, 8}, {1, 7, 3}, {2, 5, 1},
+                                                       {3, 1, 4}, {3, 6, 9}, {4, 4, 2}, {5, 3, 6}, {5, 8, 7},
+                                                       {6, 0, 9}, {7, 5, 4}, {8, 2, 1}, {8, 7, 6}}};
+
 // A 9 x 9 grid with thicker lines between boxes and a few digits in it.
 void addGrid(Picture& p, Box b, Colour ground, Colour lines, bool digits) {
   p.elements.push_back(rect(b, solid(ground), Stroke{lines, b.w / 90}));
@@ -39,13 +44,39 @@ void addGrid(Picture& p, Box b, Colour ground, Colour lines, bool digits) {
     p.elements.push_back(Line{{b.x, b.y + ch * i}, {b.x + b.w, b.y + ch * i}, Stroke{lines, width}});
   }
   if (!digits) return;
-  // A few cells of a valid solution, scattered.
-  constexpr std::array<std::array<int, 3>, 14> kShown = {{{0, 0, 5}, {0, 4, 7}, {1, 2, 8}, {1, 7, 3}, {2, 5, 1},
-                                                         {3, 1, 4}, {3, 6, 9}, {4, 4, 2}, {5, 3, 6}, {5, 8, 7},
-                                                         {6, 0, 9}, {7, 5, 4}, {8, 2, 1}, {8, 7, 6}}};
   const TextStyle digit = style(Family::Sans, ch * 0.7, lines, true);
   for (const auto& [r, c, d] : kShown)
     p.elements.push_back(block({b.x + cw * c, b.y + ch * r, cw, ch}, {centred(std::to_string(d), digit)}));
+}
+
+// The same grid lying flat, seen from above its near edge: the far edge
+// narrower than the near one, the rows deeper towards the viewer.
+void addBoard(Picture& p, double centreX, double top, double bottom, double farWidth, double nearWidth,
+              Colour ground, Colour lines) {
+  const double ratio = nearWidth / farWidth;
+  // Depth runs from ratio at the far edge (v = 0) to 1 at the near one.
+  const auto scale = [&](double v) { return 1 / (ratio - (ratio - 1) * v); };
+  const double horizon = (ratio * top - bottom) / (ratio - 1);
+  const auto at = [&](double u, double v) {
+    return Point{centreX + (u - 0.5) * nearWidth * scale(v), horizon + (bottom - horizon) * scale(v)};
+  };
+  Polygon board;
+  board.points = {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+  board.fill = solid(ground);
+  board.stroke = Stroke{lines, 10};
+  p.elements.push_back(board);
+  for (int i = 1; i < 9; ++i) {
+    const Stroke stroke{lines, i % 3 == 0 ? 7.0 : 2.0};
+    p.elements.push_back(Line{at(i / 9.0, 0), at(i / 9.0, 1), stroke});
+    p.elements.push_back(Line{at(0, i / 9.0), at(1, i / 9.0), stroke});
+  }
+  for (const auto& [r, c, d] : kShown) {
+    // The cell's row band, as wide as the row is in its middle.
+    const double y = at(0, r / 9.0).y, h = at(0, (r + 1) / 9.0).y - y;
+    const double x = at((c + 0.5) / 9, (r + 0.5) / 9).x, w = nearWidth * scale((r + 0.5) / 9) / 9;
+    const TextStyle digit = style(Family::Sans, h * 0.8, lines, true);
+    p.elements.push_back(block({x - w / 2, y, w, h}, {centred(std::to_string(d), digit)}));
+  }
 }
 
 enum class Mood { Wink, Cry, Angry, Asleep };
@@ -84,14 +115,14 @@ void addFace(Picture& p, Box b, Colour skin, Mood mood) {
   }
 }
 
-// Banner of the setup window, 2139 x 683: a grid under the game's name.
+// Banner of the setup window, 2139 x 683: the game's name, and under it a
+// grid lying flat.
 Picture setupBanner() {
   Picture p = blank(kSetupBanner, 2139, 683, rgb(30, 30, 60));
-  addGrid(p, {80, 60, 560, 560}, plain::White, plain::Black, true);
-  addGrid(p, {1500, 60, 560, 560}, kPeach, kBlue, true);
-  p.elements.push_back(block({660, 90, 820, 330}, {centred("SUDOKU", style(Family::Heavy, 200, plain::White, true))}));
-  p.elements.push_back(block({660, 420, 820, 180},
-                             {centred("da competizione", style(Family::Handwriting, 110, rgb(255, 200, 0), true))}));
+  p.elements.push_back(block({60, 10, 1100, 250}, {centred("SUDOKU", style(Family::Heavy, 200, plain::White, true))}));
+  p.elements.push_back(block({1160, 70, 920, 190},
+                             {centred("da competizione", style(Family::Handwriting, 120, rgb(255, 200, 0), true))}));
+  addBoard(p, 1069.5, 275, 662, 1250, 1850, plain::White, plain::Black);
   return p;
 }
 
@@ -144,8 +175,10 @@ Picture messagePicture(const char* id, Mood mood, Colour skin, const char* head,
 Picture rulesPicture() {
   Picture p = blank(kRulesPicture, 943, 567, plain::White);
   p.elements.push_back(edge(943, 567, plain::White, plain::Black, 2));
-  const TextStyle heading = style(Family::Sans, 20, kRed, true);
-  const TextStyle text = style(Family::Sans, 18, kDarkGrey);
+  // Set large enough to fill the page; a face that runs wider is shrunk
+  // evenly to fit by the block.
+  const TextStyle heading = style(Family::Sans, 25, kRed, true);
+  const TextStyle text = style(Family::Sans, 23, kDarkGrey);
   const auto line = [&](const char* s) { return pictures::paragraph(s, text); };
   const auto head = [&](const char* s, double before) {
     return pictures::paragraph(s, heading, HAlign::Left, before);
@@ -158,16 +191,16 @@ Picture rulesPicture() {
       line("Il contapunti parte da 100: aumenta con ogni numero giusto e diminuisce con ogni numero sbagliato. "
            "A schema completo il tasto \"Invia la foto\" mostra il codice di controllo e le istruzioni per la "
            "foto."),
-      head("Svolgimento:", 16),
+      head("Svolgimento:", 18),
       line("Ogni clic sul tasto \"Aiutino\" (al massimo 40) inserisce un numero nello schema; i numeri avuti "
            "in aiuto fanno guadagnare meno punti per i numeri giusti e perdere più punti per quelli sbagliati."),
       line("Cliccare su un numero da 1 a 9 della tastiera a destra, poi sulla casella che deve riceverlo."),
       line("Se il numero è giusto appare un messaggio positivo, il numero viene scritto e il contapunti aumenta; "
            "se è sbagliato appare un messaggio negativo e il contapunti diminuisce. Poi cliccare di nuovo su un "
            "numero."),
-      head("Finale", 16),
+      head("Finale", 18),
       line("Dopo l'ultimo numero cliccare su \"Invia la foto\" e seguire le istruzioni."),
-      head("Come si calcolano i punti", 16),
+      head("Come si calcolano i punti", 18),
       line("Per un numero giusto il programma conta i numeri già presenti nella stessa riga, colonna e settore: "
            "meno ce ne sono, più punti si guadagnano. Per un numero sbagliato, più ce ne sono, più punti si "
            "perdono."),

@@ -207,17 +207,15 @@ class Form66 final : public forms::Form {
     Label122->setCaption(forms::formatInt(CountdownSeconds));
   }
 
-  // A countdown still running would otherwise go on into no box; it stops
-  // here without a beep.
+  // The round, the boxes and the count start again; the timers and "VAI" are
+  // left as they are, so a running countdown goes on from 15 and, with the
+  // round at 0, its end records into no box.
   void newGame() {
-    countdown_.stop();
     chooseSeconds(kDefaultSeconds);
     RoundNumber = 0;
     for (int i = 1; i <= kRounds; ++i) clearBox(i);
     Label29(kTotalBox).setCaption("0");
-    Command1->setEnabled(true);
     refusal_.hide();
-    phase_ = Phase::Idle;
   }
 
   forms::ArrayRef Label1{*this, "Label1"};

@@ -42,8 +42,8 @@ class Form78 final : public forms::Form {
                     .caption(s.caption).font(arial(8.25)).onClickDo([this, s] { flash(s); });
       if (s.command != 1) b.disabled();
     }
-    // The two messages share one place. Both are on show only after a wrong
-    // answer and then the right one, so "OK. " lies above.
+    // The two messages share one place and a confirm may leave both on show:
+    // the one it gives is brought above the other (message()).
     d.label("Label2").rect(4560, 4920, 3975, 375).caption("HAI SBAGLIATO!!!!  Cala").colours(plain::Red, plain::Black)
         .centred().font(arial(14.25)).hidden();
     d.label("Label4").rect(4560, 4920, 3975, 375).caption("OK. ").colours(kGreen, plain::Black).centred()
@@ -108,18 +108,24 @@ class Form78 final : public forms::Form {
     Timer1->setEnabled(false);
   }
 
-  // Acts only while a turn is open, so one right answer scores once.
+  void message(const forms::Ref& label) {
+    label->setVisible(true);
+    label->bringToFront();
+  }
+
+  // Every confirm says right or wrong; only a right answer to an open turn
+  // scores, so that a closed turn is not scored again.
   void confirm() {
-    if (!turnOpen_) return;
     if (!sameWord(Text1->text(), vars().CurrentWord)) {
-      Label2->setVisible(true);
+      message(Label2);
       return;
     }
+    message(Label4);
+    if (!turnOpen_) return;
     turnOpen_ = false;
     WordsVars& v = vars();
     Label3(v.TurnNumber).setCaption(forms::formatInt(v.StakePoints));
     Label3(v.TurnNumber).setBackColor(kGreen);
-    Label4->setVisible(true);
     ++v.TurnNumber;
     showTotal<kTurns>(Label3, Label3(kTotalBox));
     for (int c = 2; c <= 6; ++c) stakeButton(c).setEnabled(false);

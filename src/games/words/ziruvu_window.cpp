@@ -50,7 +50,8 @@ class Form68 final : public forms::Form {
 
     const auto onDark = [&](forms::ControlSpec& c) -> forms::ControlSpec& { return c.back(plain::DarkBlue); };
     const auto digit = [&](const char* name, double left) {
-      onDark(d.label(name)).rect(left, 120, 1695, 2175).caption("0").fore(plain::White).centred().font("Arial", 99.75);
+      onDark(d.label(name)).rect(left, 120, 1695, 2175).caption("0").fore(kHighlightText).centred()
+          .font("Arial", 99.75);
     };
     const auto op = [&](int index, double left, double top, const char* caption) {
       onDark(d.label("Label2", index)).rect(left, top, 1695, 1935).caption(caption).fore(kHighlightText).centred()
@@ -64,9 +65,10 @@ class Form68 final : public forms::Form {
     op(2, 8400, 360, "-");
     digit("Label5", 10080);
 
-    d.button("Command1").rect(480, 2280, 10935, 975).caption("VAI").font("Arial Black", 18).tab(0)
+    d.button("Command1").rect(480, 2280, 10935, 975).caption("VAI").font("Arial Black", 18, true).tab(0)
         .onClickDo([this] { go(); });
-    onDark(d.label("Label9")).rect(4680, 3360, 2535, 495).fore(plain::Yellow).centred().font("Arial", 18, true);
+    onDark(d.label("Label9")).rect(4680, 3360, 2535, 495).fore(plain::Yellow).centred()
+        .font("MS Sans Serif", 18, true);
 
     for (int n = 1; n <= kNumbers; ++n) {
       d.button("Command" + std::to_string(buttonOfNumber(n)))
@@ -75,22 +77,26 @@ class Form68 final : public forms::Form {
           .onClickDo([this, n] { checkAnswer(n); });
     }
 
-    onDark(d.label("Label8", 0)).rect(1920, 3480, 495, 375).caption("0").fore(plain::White).border().centred().hidden();
-    for (int i = 1; i <= kRounds; ++i)
-      onDark(d.label("Label8", i)).rect(600 + 600 * ((i - 1) % 10), 6600 + 480 * ((i - 1) / 10), 495, 375)
-          .caption("0").fore(plain::White).border().centred().font("Arial", 9.75, true);
-
-    const auto heading = [&](int index, double left, double top, double width, double height, const char* caption) {
-      onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText).centred()
+    const auto scoreBox = [&](int index) -> forms::ControlSpec& {
+      return onDark(d.label("Label8", index)).caption("0").fore(plain::White).border().centred()
           .font("Arial", 14.25, true);
     };
-    heading(21, 7200, 6480, 1695, 375, "totale");
-    onDark(d.label("Label6", 11)).rect(7200, 6960, 1695, 975).caption("0").fore(plain::White).border().centred()
-        .font("Arial", 36, true);
-    heading(42, 9480, 6480, 1815, 375, "tempo");
+    scoreBox(0).rect(1920, 3480, 495, 375).hidden();
+    for (int i = 1; i <= kRounds; ++i)
+      scoreBox(i).rect(600 + 600 * ((i - 1) % 10), 6600 + 480 * ((i - 1) / 10), 495, 375);
+
+    // Every element of Label6 shares the dark game colours.
+    const auto label6 = [&](int index, double left, double top, double width, double height, const char* caption,
+                            double size) -> forms::ControlSpec& {
+      return onDark(d.label("Label6", index)).rect(left, top, width, height).caption(caption).fore(kHighlightText)
+          .centred().font("Arial", size, true);
+    };
+    label6(21, 7200, 6480, 1695, 375, "totale", 15.75);
+    label6(11, 7200, 6960, 1695, 975, "0", 36).border();
+    label6(42, 9480, 6480, 1815, 375, "tempo", 15.75);
     d.label("Label7").rect(9480, 6960, 1815, 975).caption("20").colours(plain::White, kBrightBlue).border().centred()
         .font("Arial", 36, true);
-    heading(0, 240, 8400, 3015, 495, "Nome squadra");
+    label6(0, 240, 8400, 3015, 495, "Nome squadra", 15.75);
     d.textBox("Text1").rect(3240, 8280, 8535, 615).back(forms::sys::WindowBackground).centred()
         .font("Arial", 24, true).tab(kNumbers + 1);
 
@@ -108,10 +114,8 @@ class Form68 final : public forms::Form {
         .onClickDo([this] { common::openOver(*this, "Form67"); });
     side("Command93", 6600, "Nuova partita", kNumbers + 4).onClickDo([this] { common::restart(*this); });
 
-    d.label("Label6", 1).rect(11880, 7560, 3015, 495).caption("Codice di controllo").colours(plain::White, kBlue)
-        .centred().font("Arial", 14.25, true).hidden();
-    d.label("Label6", 2).rect(11880, 8040, 3015, 855).caption("0").colours(plain::Yellow, kBlue).border().centred()
-        .font("Arial", 24, true).hidden();
+    label6(1, 11880, 7560, 3015, 495, "Codice di controllo", 15.75).hidden();
+    label6(2, 11880, 8040, 3015, 855, "0", 36).hidden();
     countdown_.addTimers(d);
   }
 

@@ -41,13 +41,16 @@ constexpr std::array<LegendLabel, 9> kLegend = {{
 
 double rowTop(int stock) { return 840 + 240 * (stock - 1); }
 
+constexpr double kClientHeight = 8730;
+constexpr double kNoticeTop = kClientHeight + 30, kNoticeHeight = 615;
+
 class Form39 final : public forms::Form {
  public:
   explicit Form39(forms::Run& run) : Form(run, "Form39") {}
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("BORSA VALORI").client(10980, 8730).position(945, 690).back(kOlive);
+    d.caption("BORSA VALORI").client(10980, kClientHeight).position(945, 690).back(kOlive);
     for (const LegendLabel& l : kLegend) {
       d.label("Label1", l.index).rect(120 + 1200 * (l.code - 1), 120, 975, 615).caption(l.caption)
           .colours(l.code == 5 ? kGrey : kWhite, *changeCodeColour(l.code)).border().centred()
@@ -68,12 +71,20 @@ class Form39 final : public forms::Form {
     button("Command4", 2280, 1815, "Zona calcoli").onClickDo([this] { common::openOver(*this, "Form40"); });
     button("Command5", 4560, 1815, "Correzione").onClickDo([this] { common::replaceUnloadingFirst(*this, "Form41"); });
     button("Command7", 6840, 1815, "Istruzioni").onClickDo([this] { instructions(); });
-    button("Command3", 9120, 1815, "Aggiorna").onClickDo([this] { update(); });
+    button("Command3", 9120, 1815, "Aggiorna").onClickDo([this] {
+      update();
+      fitNotice();
+    });
 
     // A file that cannot be used or a press that is refused says why here,
-    // over the legend; a click on it, or the next press, puts it away.
-    d.label("Label2").rect(120, 120, 10740, 615).colours(kWhite, kMessageRed).border().centred()
-        .font("MS Sans Serif", 9.75, true).hidden().onClickDo([this] { refusal.hide(); });
+    // in a band of its own below the buttons: the design leaves no room
+    // that covers nothing, and the legend above is what the user needs
+    // while reading it. A click on it, or the next press, puts it away.
+    d.label("Label2").rect(120, kNoticeTop, 10740, kNoticeHeight).colours(kWhite, kMessageRed).border().centred()
+        .font("MS Sans Serif", 9.75, true).hidden().onClickDo([this] {
+          refusal.hide();
+          fitNotice();
+        });
   }
 
   void onLoad() override {
@@ -84,6 +95,7 @@ class Form39 final : public forms::Form {
     const Loaded loaded = loadPortfolio(run(), Text1);
     file_ = loaded.file;
     if (!loaded.message.empty()) refusal.show(loaded.message);
+    fitNotice();
     paint();
   }
 
@@ -97,6 +109,10 @@ class Form39 final : public forms::Form {
       if (const auto colour = changeCodeColour(v.StockGrid[static_cast<std::size_t>(c)]))
         Text2(c).setBackColor(*colour);
   }
+
+  // The window is the design's size, and grows by the notice's band while
+  // the notice shows.
+  void fitNotice() { setClientHeight(Label2->visible() ? kNoticeTop + kNoticeHeight + 120 : kClientHeight); }
 
   void instructions() {
     if (const char* window = modeRow(common::portfolioMode(run())).instructions) common::openOver(*this, window);
@@ -124,6 +140,7 @@ class Form39 final : public forms::Form {
   forms::ArrayRef Text1{*this, "Text1"};
   forms::ArrayRef Text2{*this, "Text2"};
   forms::ArrayRef Text3{*this, "Text3"};
+  forms::Ref Label2{*this, "Label2"};
   common::Refusal refusal{*this, "Label2"};
   // The file read at load: "Aggiorna" saves to it whatever the mode is now.
   DataFile file_;

@@ -4,6 +4,7 @@
 
 #include "markets/stock/pictures.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,20 +31,26 @@ struct Page {
   std::vector<std::string> paragraphs;
   double size;     // body text, pixels
   double textEnd;  // the text block ends here; a drawing may follow below
+  // What its picture box shows of it inside the box's sunken edge, where
+  // the picture is larger than that (0: the whole picture). The page, its
+  // frame included, is drawn there; the rest is ground the box cuts.
+  int shownWidth = 0, shownHeight = 0;
 };
 
 Picture page(const Page& pg) {
   Picture p = blank(pg.id, pg.width, pg.height, kPage);
-  p.elements.emplace_back(edge(pg.width, pg.height, kPage, pg.accent, 4));
-  p.elements.emplace_back(block({20, 12, pg.width - 40.0, 34},
+  const double w = pg.shownWidth ? pg.shownWidth : pg.width;
+  const double h = pg.shownHeight ? pg.shownHeight : pg.height;
+  p.elements.emplace_back(edge(w, h, kPage, pg.accent, 4));
+  p.elements.emplace_back(block({20, 12, w - 40, 34},
                                 {paragraph(pg.title, style(Family::Heavy, pg.size + 8, pg.accent, true),
                                            HAlign::Centre)},
                                 VAlign::Top));
-  p.elements.emplace_back(Line{{20, 50}, {pg.width - 20.0, 50}, {pg.accent, 2}});
+  p.elements.emplace_back(Line{{20, 50}, {w - 20, 50}, {pg.accent, 2}});
   std::vector<Paragraph> body;
   for (const std::string& s : pg.paragraphs)
     body.push_back(paragraph(s, style(Family::Sans, pg.size, kInk), HAlign::Left, body.empty() ? 0 : 8));
-  p.elements.emplace_back(block({30, 62, pg.width - 60.0, pg.textEnd - 62}, std::move(body), VAlign::Top));
+  p.elements.emplace_back(block({30, 62, w - 60, pg.textEnd - 62}, std::move(body), VAlign::Top));
   return p;
 }
 
@@ -75,6 +82,101 @@ void slot(Picture& p, double x, double y, const char* heading, int code) {
     p.elements.emplace_back(rect(b, solid(fill), Stroke{kInk, 1}));
     p.elements.emplace_back(block(b, {paragraph(captions[r], style(Family::Sans, 11, kInk), HAlign::Centre)}));
   }
+}
+
+// The worked example of the study zone: one day's hourly chart of the index,
+// each slot's column lined up over the four labels its move colours, and the
+// next day's prices. The labels are coloured from the chart's own levels.
+namespace study {
+
+constexpr int kSlots = 9;
+// The index every quarter of an hour from 9 to 17.30: four quarters a slot,
+// two in the last one.
+constexpr std::array<int, 35> kLevels = {
+    19900, 19935, 19925, 19960, 19980, 19995, 19975, 20000, 20010, 20015, 19995, 20000,
+    19990, 19970, 19955, 19935, 19920, 19930, 19925, 19950, 19960, 19985, 19975, 20005,
+    20020, 20010, 20015, 19995, 19990, 19970, 19975, 19945, 19930, 19940, 19950};
+constexpr std::array<const char*, kSlots> kHeadings = {"9 - 10",  "10 - 11", "11 - 12", "12- 13",    "13 - 14",
+                                                       "14 - 15", "15 - 16", "16 - 17", "17 - 17.30"};
+constexpr std::array<const char*, kSlots + 1> kHours = {"9",  "10", "11", "12", "13",
+                                                        "14", "15", "16", "17", "17.30"};
+constexpr int firstQuarter(int slot) { return 4 * slot; }
+constexpr int quartersOf(int slot) { return slot == kSlots - 1 ? 2 : 4; }
+static_assert(firstQuarter(kSlots - 1) + quartersOf(kSlots - 1) + 1 == static_cast<int>(kLevels.size()));
+
+int moveOf(int slot) {
+  return kLevels[static_cast<std::size_t>(firstQuarter(slot) + quartersOf(slot))] -
+         kLevels[static_cast<std::size_t>(firstQuarter(slot))];
+}
+
+// The class the diary's four labels give a move: 4 "oltre +50" .. 1 "oltre -50".
+int codeOf(int move) { return move > 50 ? 4 : move > 0 ? 3 : move >= -50 ? 2 : 1; }
+
+std::string signedPoints(int move) { return (move > 0 ? "+" : "") + std::to_string(move); }
+
+}  // namespace study
+
+Picture studyPicture() {
+  using namespace study;
+  Picture p = page({kFtseStudyPicture, 1070, 729, kNavy, "ZONA STUDIO - ESEMPIO",
+                    {"A fine giornata guarda il grafico orario del FTSE Mib: per ogni fascia oraria clicca la "
+                     "casella che descrive il movimento dell'indice, \"oltre +50\" e \"fino +50\" per i rialzi "
+                     "(verde), \"fino -50\" e \"oltre -50\" per i ribassi (rosso).",
+                     "Il giorno dopo scrivi sotto \"GIORNO DOPO\" i quattro prezzi: apertura, più alto, più basso e "
+                     "chiusura, poi premi \"SALVA\". Il giorno viene memorizzato e lo schermo si svuota.",
+                     "Nell'esempio: dalle 9 alle 10 l'indice sale di 80 punti (\"oltre +50\"), dalle 10 alle 11 di "
+                     "30 (\"fino +50\"), dalle 11 alle 12 scende di 20 (\"fino -50\"), dalle 12 alle 13 di 70 "
+                     "(\"oltre -50\"), e così via fino alle 17.30; il giorno dopo apre a 20000, tocca 20450 e 19900 "
+                     "e chiude a 20300."},
+                    18, 232, 1069, 725});
+
+  // Slot s takes the column left + pitch * s, on the chart and over its labels.
+  constexpr double left = 80, pitch = 84, top = 262, bottom = 440;
+  constexpr double low = 19880, high = 20040;
+  const auto yOf = [&](double level) { return bottom - (level - low) / (high - low) * (bottom - top); };
+  const Colour grid = 0x00C0C0C0, riseGround = rgb(226, 245, 226), fallGround = rgb(255, 228, 228);
+  const Colour green = 0x0000C000, red = 0x000000FF;
+
+  p.elements.emplace_back(textLine({left, 236, pitch * kSlots, 22}, "Grafico orario del FTSE Mib",
+                                   style(Family::Sans, 15, kNavy, true), HAlign::Left));
+  for (int s = 0; s < kSlots; ++s)
+    p.elements.emplace_back(rect({left + pitch * s, top, pitch, bottom - top},
+                                 solid(moveOf(s) > 0 ? riseGround : fallGround)));
+  for (int level = 19900; level <= 20000; level += 50) {
+    p.elements.emplace_back(Line{{left, yOf(level)}, {left + pitch * kSlots, yOf(level)}, {grid, 1}});
+    p.elements.emplace_back(textLine({24, yOf(level) - 8, left - 28, 16}, std::to_string(level),
+                                     style(Family::Sans, 11, kInk), HAlign::Right));
+  }
+  for (int b = 0; b <= kSlots; ++b) {
+    const double x = left + pitch * b;
+    p.elements.emplace_back(Line{{x, top}, {x, bottom}, {grid, 1}});
+    p.elements.emplace_back(textLine({x - 24, bottom + 4, 48, 16}, kHours[static_cast<std::size_t>(b)],
+                                     style(Family::Sans, 12, kInk), HAlign::Centre));
+  }
+  p.elements.emplace_back(frame({left, top, pitch * kSlots, bottom - top}, kInk, 1));
+  for (int s = 0; s < kSlots; ++s) {
+    for (int q = 0; q < quartersOf(s); ++q) {
+      const auto at = [&](int k) {
+        return Point{left + pitch * s + pitch * k / quartersOf(s),
+                     yOf(kLevels[static_cast<std::size_t>(firstQuarter(s) + k)])};
+      };
+      p.elements.emplace_back(Line{at(q), at(q + 1), {kNavy, 3}});
+    }
+    const int move = moveOf(s);
+    p.elements.emplace_back(textLine({left + pitch * s, bottom + 22, pitch, 18}, signedPoints(move),
+                                     style(Family::Sans, 13, move > 0 ? green : red, true)));
+    slot(p, left + pitch * s + 2, 490, kHeadings[static_cast<std::size_t>(s)], codeOf(move));
+  }
+
+  const char* prices[][2] = {{"apertura", "20000"}, {"+ alto", "20450"}, {"+ basso", "19900"}, {"chiusura", "20300"}};
+  p.elements.emplace_back(textLine({850, 490, 190, 20}, "GIORNO DOPO", style(Family::Sans, 13, kInk, true)));
+  for (int i = 0; i < 4; ++i) {
+    const double y = 516 + 32.0 * i;
+    p.elements.emplace_back(textLine({850, y, 95, 26}, prices[i][0], style(Family::Sans, 14, kInk), HAlign::Left));
+    addTextCell(p, {950, y, 90, 26}, prices[i][1], kPage, kInk, style(Family::Sans, 14, kInk));
+  }
+  addTextCell(p, {880, 652, 160, 30}, "SALVA", 0x00C8D0D4, kInk, style(Family::Sans, 14, kInk, true));
+  return p;
 }
 
 const std::string kCopyQuendri =
@@ -136,34 +238,11 @@ void addStockPictures(Catalogue& c) {
                "giusta vale un punto."},
               23, 300}));
 
-  c.add(page({kFtseReminderPicture, 606, 366, kNavy, "FTSE Mib",
+  c.add(page({kFtseReminderPicture, 610, 370, kNavy, "FTSE Mib",
               {kCopyQuendri, "Il diario è il file Ftse.dat della cartella Quendri. Fatto questo, premi \"CONTINUA\"."},
-              21, 350}));
+              21, 345, 605, 357}));
 
-  Picture study = page({kFtseStudyPicture, 1070, 729, kNavy, "ZONA STUDIO - ESEMPIO",
-                        {"A fine giornata guarda il grafico orario del FTSE Mib. Per ogni fascia oraria clicca la "
-                         "casella che descrive il movimento dell'indice: \"oltre +50\" e \"fino +50\" per i rialzi "
-                         "(verde), \"fino -50\" e \"oltre -50\" per i ribassi (rosso).",
-                         "Il giorno dopo scrivi sotto \"GIORNO DOPO\" i quattro prezzi: apertura, più alto, più "
-                         "basso e chiusura, poi premi \"SALVA\". Il giorno viene memorizzato e lo schermo si "
-                         "svuota.",
-                         "Nell'esempio: dalle 9 alle 10 l'indice sale di oltre 50 punti, dalle 10 alle 11 di meno "
-                         "di 50, dalle 11 alle 12 scende di meno di 50, dalle 12 alle 13 di oltre 50; il giorno "
-                         "dopo apre a 20000, tocca 20450 e 19900 e chiude a 20300."},
-                        21, 400});
-  slot(study, 60, 430, "9 - 10", 4);
-  slot(study, 160, 430, "10 - 11", 3);
-  slot(study, 260, 430, "11 - 12", 2);
-  slot(study, 360, 430, "12- 13", 1);
-  const char* prices[][2] = {{"apertura", "20000"}, {"+ alto", "20450"}, {"+ basso", "19900"}, {"chiusura", "20300"}};
-  for (int i = 0; i < 4; ++i) {
-    const double y = 460 + 34.0 * i;
-    study.elements.emplace_back(block({560, y, 100, 26}, {paragraph(prices[i][0], style(Family::Sans, 14, kInk))}));
-    study.elements.emplace_back(rect({670, y, 90, 26}, solid(kPage), Stroke{kInk, 1}));
-    study.elements.emplace_back(
-        block({670, y, 90, 26}, {paragraph(prices[i][1], style(Family::Sans, 14, kInk), HAlign::Centre)}));
-  }
-  c.add(std::move(study));
+  c.add(studyPicture());
 
   c.add(page({kFtseIntroPicture, 838, 421, kNavy, "PRESENTAZIONE",
               {"Il diario ricorda, giorno per giorno, come si è mosso il FTSE Mib in ognuna delle nove fasce orarie "
@@ -172,7 +251,7 @@ void addStockPictures(Catalogue& c) {
                "previsioni cercano nel diario i giorni con le fasce più simili a quelle di oggi e mostrano che cosa "
                "è successo il giorno dopo.",
                "\"Correzione\" riporta sullo schermo un giorno memorizzato; \"Menu iniziale\" torna al menu."},
-              19, 405}));
+              19, 405, 837, 421}));
 
   c.add(page({kFtseForecastPicture, 838, 491, kNavy, "ZONA PREVISIONE",
               {"\"PREVISIONE Totale\" conta le fasce uguali fra oggi e ogni giorno memorizzato; \"PREVISIONE "
@@ -182,12 +261,12 @@ void addStockPictures(Catalogue& c) {
                "La colonna \"ultimo\" mostra il giorno più recente con il punteggio migliore: di quanto è salito e "
                "sceso rispetto all'apertura e la differenza fra apertura e chiusura. La colonna \"media\" mostra la "
                "media di tutti i giorni con quel punteggio, e sopra il loro numero."},
-              18, 475}));
+              18, 475, 837, 491}));
 
-  c.add(page({kFtseCorrectionPicture, 494, 253, kNavy, "CORREGGERE UN GIORNO",
+  c.add(page({kFtseCorrectionPicture, 498, 255, kNavy, "CORREGGERE UN GIORNO",
               {"Scrivi nella casella il numero del giorno e premi il tasto accanto: il giorno torna sullo schermo.",
                "Cambia le caselle e i prezzi sbagliati, poi premi \"SALVA\"."},
-              18, 240}));
+              18, 240, 493, 253}));
 }
 
 }  // namespace markets::stock

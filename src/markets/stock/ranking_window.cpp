@@ -126,14 +126,16 @@ class Form40 final : public forms::Form {
  private:
   void rank(Ranking ranking, int chosen) {
     refusal.hide();
+    // What the boxes keep, not only the days there are: a first day past
+    // the last ranks over no day, and a last day past 35 counts as 35.
     const auto first = common::parseTypedInt16(Text2(0).text());
     if (!first || first.value < 1) {
-      refusal.show("dal n.: scrivi un numero intero da 1 a 35.");
+      refusal.show("dal n.: scrivi un numero intero da 1 a 32767.");
       return;
     }
     const auto last = common::parseTypedInt16(Text2(1).text());
     if (!last) {
-      refusal.show("al n.: scrivi un numero intero da 1 a 35.");
+      refusal.show("al n.: " + codeHint(last.error));
       return;
     }
     const StockVars& v = run().vars<StockVars>();

@@ -29,8 +29,8 @@ void heading(Picture& p, const std::string& text) {
   p.elements.emplace_back(Line{{20, 46}, {p.width - 20.0, 46}, {kGround, 2}});
 }
 
-void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size) {
-  p.elements.emplace_back(textColumn(box, paragraphs, body(size), 7));
+void text(Picture& p, Box box, const std::vector<std::string>& paragraphs, double size, double gap = 7) {
+  p.elements.emplace_back(textColumn(box, paragraphs, body(size), gap));
 }
 
 void cell(Picture& p, Box box, const std::string& s, Colour fill, const TextStyle& look) {
@@ -68,7 +68,7 @@ void filterRow(Picture& p, double x, double y, const std::vector<std::string>& v
 Picture firstPage() {
   Picture p = blank(pictures::kRulesFirstPage, 1013, 510, plain::White);
   heading(p, "VAZOV - ISTRUZIONI");
-  text(p, {24, 56, 965, 200},
+  text(p, {24, 56, 965, 290},
        {"VAZOV dà una previsione su una coppia di valute. LONG significa comprare la valuta di sinistra della "
         "coppia, SHORT comprare quella di destra: la previsione è il lato che ottiene più punti.",
         "Ci sono 5 filtri. Ogni filtro confronta quattro numeri a due a due: il primo con il secondo e il terzo "
@@ -76,19 +76,19 @@ Picture firstPage() {
         "(basta che ne sia vero uno).",
         "Esempio: in un'ora il cambio ha aperto a 1,3445, ha toccato il massimo a 1,3485 e il minimo a 1,3439 e ha "
         "chiuso a 1,3446. Si digitano solo i decimali: Open 3445, High 3485, Low 3439, Close 3446. Cliccando su "
-        "\"Calcolo e previsione\" il programma calcola i 24 valori dalla A alla X e somma i punti dei filtri."},
-       16);
-  text(p, {24, 300, 965, 40},
-       {"Un filtro si legge come una frase: \"Se D è maggiore di F E T è maggiore di W allora LONG 3, SHORT 0, "
+        "\"Calcolo e previsione\" il programma calcola i 24 valori dalla A alla X e somma i punti dei filtri.",
+        "Un filtro si legge come una frase: \"Se D è maggiore di F E T è maggiore di W allora LONG 3, SHORT 0, "
         "altrimenti LONG 0, SHORT 1\"."},
-       16);
-  filterRow(p, 56, 352,
+       20, 14);
+  filterRow(p, 56, 326,
             {"FILTRO 1", "Se", "D", "è", "maggiore", "di", "F", "E", "T", "è", "maggiore", "di", "W", "allora", "3",
              "0", "altrimenti", "0", "1"});
-  text(p, {24, 400, 965, 90},
-       {"Le lettere si scelgono dall'elenco delle caselle; cliccando su \"maggiore\" la scritta diventa \"minore\" e "
-        "cliccando su \"E\" diventa \"O\" (e viceversa). Continua nella seconda pagina: clicca su \"continua..\"."},
-       16);
+  // A toggle's first click after the window opens leaves its word as it is.
+  text(p, {24, 382, 965, 120},
+       {"Le lettere si scelgono dall'elenco delle caselle. Un clic su \"maggiore\" lo cambia in \"minore\" e un "
+        "clic su \"E\" in \"O\" (e viceversa); solo il primo clic su ciascuna di queste scritte, dopo l'apertura "
+        "della finestra, la lascia com'è. Continua nella seconda pagina: clicca su \"continua..\"."},
+       20);
   return p;
 }
 

@@ -23,6 +23,16 @@ namespace {
 constexpr forms::Colour kGround = 0x00404000;
 namespace plain = forms::plain;
 
+const forms::Font kWindowFont = forms::font("MS Sans Serif", 12, true);
+
+// The window's font sets seven characters within a value label; a product
+// of two prices reaches eleven ("-1073741824") and is set smaller, so that
+// every value shows whole.
+forms::Font valueFont(std::size_t characters) {
+  if (characters <= 7) return kWindowFont;
+  return forms::font("MS Sans Serif", characters <= 9 ? 9.75 : 8.25, true);
+}
+
 constexpr std::array<const char*, kIndicators> kHeadings = {
     "Open",          "High",          "Low",       "Close",     "Media 4",   "Media H.L.",
     "Media O.C.",    "Media H.L.C.",  "Media H.L.O.", "Media O.L.C.", "Media O.H.C.", "Dif. Md HL-OC",
@@ -110,7 +120,7 @@ class Form48 final : public forms::Form {
 
  protected:
   void design(forms::Design& d) override {
-    d.caption("VAZOV").client(14145, 8205).position(120, 435).back(kGround).font(forms::font("MS Sans Serif", 12, true));
+    d.caption("VAZOV").client(14145, 8205).position(120, 435).back(kGround).font(kWindowFont);
     const auto still = [&](int index, double left, double top, double width, double height, const char* caption,
                            forms::Colour fore, double size) -> forms::ControlSpec& {
       return d.label("Label1", index).rect(left, top, width, height).caption(caption).colours(fore, kGround)
@@ -238,7 +248,11 @@ class Form48 final : public forms::Form {
     }
 
     const Indicators ind = computeIndicators(reading.prices);
-    for (int n = 1; n <= kIndicators; ++n) Label2(n - 1).setCaption(forms::formatInt(ind[static_cast<std::size_t>(n)]));
+    for (int n = 1; n <= kIndicators; ++n) {
+      const std::string value = forms::formatInt(ind[static_cast<std::size_t>(n)]);
+      Label2(n - 1).setFont(valueFont(value.size()));
+      Label2(n - 1).setCaption(value);
+    }
 
     std::array<RuleCaptions, kRules> captions;
     for (int k = 1; k <= kRules; ++k) {

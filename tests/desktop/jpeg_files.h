@@ -1,0 +1,40 @@
+#pragma once
+// JPEG files for the host's tests, written by Qt: one of a single colour,
+// and one whose frame claims sides that no decoder will allocate.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace desktop_tests {
+
+inline void saveSolidJpeg(const std::filesystem::path& file, QColor colour) {
+  QImage img(40, 40, QImage::Format_RGB32);
+  img.fill(colour);
+  ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
+}
+
+// A sound JPEG whose frame header then says width x height: the header
+// reads, but the picture is past what Qt allocates.
+inline void saveOversizedJpeg(const std::filesystem::path& file, int width, int height) {
+  saveSolidJpeg(file, Qt::blue);
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const auto sof = bytes.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  bytes[sof + 5] = static_cast<char>(height >> 8);
+  bytes[sof + 6] = static_cast<char>(height);
+  bytes[sof + 7] = static_cast<char>(width >> 8);
+  bytes[sof + 8] = static_cast<char>(width);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace desktop_tests

@@ -172,3 +172,57 @@ TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
   }
   EXPECT_EQ(checked, 15);
 }
+
+// The grid's and the diary's notices wrap their texts: the longest file
+// messages, on the data set with the longest path, fit their lines.
+TEST(StockCaptions, TheGridsAndTheDiarysNoticesHoldTheirLongestFileMessages) {
+  namespace fs = std::filesystem;
+  const auto fits = [](const forms::Control& label, const std::string& text) {
+    const QFontMetricsF metrics(desktop::qtFont(label.font()));
+    const double width = std::round(label.width() / 15) - 4, height = std::round(label.height() / 15) - 4;
+    const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 10 * height), Qt::TextWordWrap | Qt::AlignHCenter,
+                                             QString::fromStdString(text));
+    return used.height() <= height;
+  };
+  std::vector<std::string> checked;
+  {
+    StockRun r;
+    r.put(goodFile());
+    girolandia::modulo1(*r.run).PortfolioMode = 3;
+    r.run->showDirect("Form39");
+    forms::Form& g = r.run->form("Form39");
+    const auto aggiorna = [&] {
+      r.run->click(g.control("Command3"));
+      const forms::Control& notice = g.control("Label2");
+      checked.push_back(notice.caption());
+      EXPECT_TRUE(fits(notice, notice.caption())) << notice.caption();
+    };
+    r.put(goodFile() + "more\r\n");
+    aggiorna();  // changed behind the window
+    g.Unload();
+    fs::remove_all(r.root / "vantalia");
+    r.run->showDirect("Form39");
+    r.put(goodFile());
+    aggiorna();  // made where none was at the load
+    g.Unload();
+    r.run->showDirect("Form39");
+    r.run->typeText(g.control("Text1", 29), "Ωmega");
+    aggiorna();  // a name the code page cannot hold
+    r.run->typeText(g.control("Text1", 29), "T");
+    fs::permissions(r.root / "vantalia" / "personale2" / "personale2.dat", fs::perms(0444));
+    aggiorna();
+  }
+  {
+    StockRun r;
+    std::string diary;
+    for (int i = 1; i <= 70000; ++i) diary += i == 10 ? " 2147483647 \r\n" : i == 11 ? " 1 \r\n" : " 0 \r\n";
+    fs::create_directories(r.root / "Quendri");
+    std::ofstream(r.root / "Quendri" / "Ftse.dat", std::ios::binary) << diary;
+    r.run->showDirect("Form72");
+    const forms::Control& notice = r.run->form("Form72").control("Label41");
+    checked.push_back(notice.caption());
+    EXPECT_TRUE(fits(notice, notice.caption())) << notice.caption();
+  }
+  EXPECT_EQ(checked.size(), 5u);
+  for (const std::string& c : checked) EXPECT_FALSE(c.empty());
+}

@@ -3,6 +3,7 @@
 // that stands for its font, at 15 twips per pixel; so must the notice of
 // the correction window.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -59,7 +60,9 @@ namespace {
 
 // A run of the program on its own drive C, for the window's notices.
 struct StockRun {
-  std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "stock-notices-drive";
+  // Runs in other worktrees share the temporary folder: one of this process's own.
+  std::filesystem::path root =
+      std::filesystem::path(::testing::TempDir()) / ("stock-notices-drive-" + std::to_string(::getpid()));
   forms::Registry registry;
   forms::VirtualClock clock;
   std::unique_ptr<forms::Run> run;

@@ -70,10 +70,11 @@ void FtseFileWrite(benchmark::State& state) {
   bench::StockDrive drive;
   forms::DriveC c(drive.root);
   markets::stock::FtseTable table;
-  markets::stock::readFtse(c, table);
+  forms::FileStamp stamp = markets::stock::readFtse(c, table).file.stamp;
   for (auto _ : state) {
-    const bool ok = markets::stock::ftseLines(table, 0, {}).save(c, markets::stock::kFtseFile);
-    if (!ok) state.SkipWithError("the diary could not be written");
+    const forms::SaveOutcome out = markets::stock::ftseLines(table, 0, {}).save(c, markets::stock::kFtseFile, stamp);
+    if (!out.saved()) state.SkipWithError("the diary could not be written");
+    stamp = out.stamp;
   }
 }
 BENCHMARK(FtseFileWrite)->Unit(benchmark::kMillisecond);

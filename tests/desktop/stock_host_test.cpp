@@ -1,6 +1,7 @@
 // The stock grid in the host: every text box shows its own ground, and the
 // cells recoloured by "Aggiorna" reach the screen without a forced repaint.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,7 +40,8 @@ QImage onScreen(QWidget* view) {
 
 TEST(StockOnTheDesktop, RecolouredCellsReachTheScreen) {
   HostFixture fx;
-  fx.dataDir = std::filesystem::path(::testing::TempDir()) / "stock-host-drive";
+  fx.dataDir = std::filesystem::path(::testing::TempDir()) /
+               ("stock-host-drive-" + std::to_string(::getpid()));
   std::filesystem::remove_all(fx.dataDir);
   std::filesystem::create_directories(fx.dataDir / "Quendri");
   {
@@ -78,7 +80,8 @@ TEST(StockOnTheDesktop, RecolouredCellsReachTheScreen) {
 // legend above it as it was; the band goes with the notice.
 TEST(StockOnTheDesktop, TheGridsNoticeShowsBelowTheButtonsAndLeavesTheLegendSeen) {
   HostFixture fx;
-  fx.dataDir = std::filesystem::path(::testing::TempDir()) / "stock-host-notice";
+  fx.dataDir = std::filesystem::path(::testing::TempDir()) /
+               ("stock-host-notice-" + std::to_string(::getpid()));
   std::filesystem::remove_all(fx.dataDir);
   std::filesystem::create_directories(fx.dataDir);
   fx.program();

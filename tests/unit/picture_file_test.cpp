@@ -47,8 +47,9 @@ Bytes jpegBytes(int width, int height, const Bytes& tables = {}) {
 Bytes huffmanTable(unsigned char classAndId, const std::array<unsigned char, 16>& counts, const Bytes& symbols) {
   const std::size_t length = 2 + 1 + 16 + symbols.size();
   Bytes out = {0xFF, 0xC4, static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length), classAndId};
-  out.insert(out.end(), counts.begin(), counts.end());
-  out.insert(out.end(), symbols.begin(), symbols.end());
+  // Appended one by one: GCC 12 reports a false overflow for insert here.
+  for (const unsigned char c : counts) out.push_back(c);
+  for (const unsigned char c : symbols) out.push_back(c);
   return out;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "markets/stock/ftse.h"
@@ -53,6 +54,35 @@ TEST(StockFtse, ADayKeepsItsSlotsAndPricesAsDifferencesFromTheOpen) {
   EXPECT_EQ(big[12], 33999);
 }
 
+TEST(StockFtse, AnyPriceOf32BitsIsKeptWhileItsDifferenceFromTheOpenFits) {
+  constexpr std::int64_t lo = INT32_MIN, hi = INT32_MAX;
+  struct Case {
+    Prices prices;
+    int beyond;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 0},          {{-5, -2, -9, -7}, 0},      {{hi, hi, 0, hi}, 0},
+      {{lo, lo, lo, -1}, 0},      {{lo, 0, lo, lo}, 1},       {{hi, hi, -1, hi}, 2},
+      {{0, 0, 0, hi + 1}, 3},     {{lo, lo, lo, hi}, 3},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(priceBeyondReach(k.prices), k.beyond) << k.prices.open << " " << k.prices.close;
+    if (k.beyond != 0) continue;
+    const Prices back = pricesOf(dayRecord(slots({}), k.prices, 1));
+    EXPECT_EQ(back.open, k.prices.open);
+    EXPECT_EQ(back.high, k.prices.high);
+    EXPECT_EQ(back.low, k.prices.low);
+    EXPECT_EQ(back.close, k.prices.close);
+  }
+  // A record no save writes still gives its prices back without overflow.
+  DayRecord far{};
+  far[10] = INT32_MAX;
+  far[11] = INT32_MAX;
+  far[12] = INT32_MIN;
+  EXPECT_EQ(pricesOf(far).high, 2 * hi);
+  EXPECT_EQ(pricesOf(far).low, hi - lo);
+}
+
 class StockFtseFile : public TempDrive {};
 
 TEST_F(StockFtseFile, TheDiaryRoundTripsWithPricesBeyondSixteenBits) {
@@ -60,7 +90,7 @@ TEST_F(StockFtseFile, TheDiaryRoundTripsWithPricesBeyondSixteenBits) {
   fs::create_directories(root / "Quendri");
   const DayRecord d1 = dayRecord(slots({4, 4, 3, 2, 1, 1, 2, 3, 4}), {34000, 34500, 33800, 33900}, 1);
   const FtseTable t = tableOf({});
-  ASSERT_TRUE(ftseLines(t, 1, d1).save(drive, kFtseFile));
+  ASSERT_TRUE(ftseLines(t, 1, d1).save(drive, kFtseFile, {}).saved());
   const std::string text = bytes("Quendri/Ftse.dat");
   EXPECT_EQ(text.substr(0, 20), " 4 \r\n 4 \r\n 3 \r\n 2 \r\n");
   EXPECT_NE(text.find(" 34000 \r\n 500 \r\n 200 \r\n-100 \r\n 1 \r\n 0 \r\n"), std::string::npos);
@@ -68,7 +98,7 @@ TEST_F(StockFtseFile, TheDiaryRoundTripsWithPricesBeyondSixteenBits) {
 
   FtseTable back;
   const Loaded l = readFtse(drive, back);
-  ASSERT_EQ(l.state, FileState::Ok) << l.message;
+  ASSERT_EQ(l.file.state, FileState::Ok) << l.message;
   EXPECT_EQ(back[1], d1);
   EXPECT_EQ(back[2], DayRecord{});
   EXPECT_EQ(storedDays(back), 1);
@@ -98,7 +128,7 @@ TEST_F(StockFtseFile, AFaultyDiaryLeavesAnEmptyTable) {
     if (!k.file.empty()) put("Quendri/Ftse.dat", k.file);
     FtseTable t = tableOf({day(slots({1}), 1, 1, 1, 1)});
     const Loaded l = readFtse(drive, t);
-    EXPECT_EQ(l.state, k.state) << k.what;
+    EXPECT_EQ(l.file.state, k.state) << k.what;
     EXPECT_NE(l.message.find(kFtseFile), std::string::npos) << k.what;
     EXPECT_EQ(storedDays(t), 0) << k.what;
     EXPECT_EQ(t.size(), 5001u);

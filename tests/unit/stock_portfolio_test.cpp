@@ -2,6 +2,7 @@
 // read whole or not at all, the shift of "Aggiorna", the names a file keeps.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -80,13 +81,14 @@ TEST_F(StockPortfolioFile, AWrittenFileReadsBackTheSameCodesAndNames) {
   p.grid[kCells] = 32767;
   for (int s = 1; s <= kStocks; ++s) p.names[static_cast<std::size_t>(s)] = "Titolo " + std::to_string(s) + " ";
   p.names[7] = "";
-  ASSERT_TRUE(portfolioLines(p.grid, p.names).save(drive, modeRow(2).file));
+  ASSERT_TRUE(portfolioLines(p.grid, p.names, forms::TextEncoding::Cp1252)->save(drive, modeRow(2).file, {}).saved());
   const std::string text = bytes("Quendri/borsa.dat");
   EXPECT_EQ(text.substr(0, 25), " 12 \r\n-3 \r\n-32768 \r\n 4 \r\n");
 
   Portfolio back;
   const Loaded l = readPortfolio(drive, 2, back);
-  EXPECT_EQ(l.state, FileState::Ok);
+  EXPECT_EQ(l.file.state, FileState::Ok);
+  EXPECT_EQ(l.file.path, "c:\\Quendri\\borsa.dat");
   EXPECT_TRUE(l.message.empty());
   EXPECT_EQ(back.grid, p.grid);
   EXPECT_EQ(back.names, p.names);
@@ -96,7 +98,7 @@ TEST_F(StockPortfolioFile, LinesAfterTheLastValueAreIgnored) {
   forms::DriveC drive(root);
   put("Quendri/borsa.dat", portfolioFile(cellMod10) + "extra\r\n 9 \r\n");
   Portfolio p;
-  EXPECT_EQ(readPortfolio(drive, 2, p).state, FileState::Ok);
+  EXPECT_EQ(readPortfolio(drive, 2, p).file.state, FileState::Ok);
   EXPECT_EQ(p.grid[kCells], kCells % 10);
   EXPECT_EQ(p.names[30], "T30");
 }
@@ -107,7 +109,7 @@ TEST_F(StockPortfolioFile, ANameWithACommaShiftsTheNamesAfterIt) {
   file.replace(file.find("T3\r\n"), 4, "Alfa,Beta\r\n");
   put("Quendri/borsa.dat", file);
   Portfolio p;
-  EXPECT_EQ(readPortfolio(drive, 2, p).state, FileState::Ok);
+  EXPECT_EQ(readPortfolio(drive, 2, p).file.state, FileState::Ok);
   EXPECT_EQ(p.names[3], "Alfa");
   EXPECT_EQ(p.names[4], "Beta");
   EXPECT_EQ(p.names[5], "T4");
@@ -139,7 +141,7 @@ TEST_F(StockPortfolioFile, AFaultyFileLeavesAnEmptyPortfolioAndAMessageNamingIt)
     p.grid[4] = 4;
     p.names[1] = "old";
     const Loaded l = readPortfolio(drive, 2, p);
-    EXPECT_EQ(l.state, k.state) << k.what;
+    EXPECT_EQ(l.file.state, k.state) << k.what;
     EXPECT_NE(l.message.find("c:\\Quendri\\borsa.dat"), std::string::npos) << k.what << ": " << l.message;
     EXPECT_NE(l.message.find(k.says), std::string::npos) << k.what << ": " << l.message;
     EXPECT_EQ(p.grid, Grid{}) << k.what;
@@ -149,20 +151,100 @@ TEST_F(StockPortfolioFile, AFaultyFileLeavesAnEmptyPortfolioAndAMessageNamingIt)
 
 TEST_F(StockPortfolioFile, ASaveOverAnUnreadableFileIsRefusedAndAMissingFolderIsMade) {
   forms::DriveC drive(root);
-  const forms::SequentialWriter lines = portfolioLines(Grid{}, Names{});
+  const forms::SequentialWriter lines = *portfolioLines(Grid{}, Names{}, forms::TextEncoding::Cp1252);
   put("Quendri/borsa.dat", "short\r\n");
-  const std::string refused = saveValues(drive, "c:\\Quendri", "c:\\Quendri\\borsa.dat", lines, FileState::Unreadable);
-  EXPECT_NE(refused.find("non viene sovrascritto"), std::string::npos) << refused;
+  Portfolio p;
+  DataFile unreadable = readPortfolio(drive, 2, p).file;
+  const Saved refused = saveValues(drive, unreadable, lines);
+  EXPECT_FALSE(refused.done);
+  EXPECT_NE(refused.message.find("non viene sovrascritto"), std::string::npos) << refused.message;
   EXPECT_EQ(bytes("Quendri/borsa.dat"), "short\r\n");
 
-  const ModeRow& r = modeRow(3);
-  EXPECT_EQ(saveValues(drive, r.folder, r.file, lines, FileState::Missing), "");
+  DataFile missing = readPortfolio(drive, 3, p).file;
+  EXPECT_EQ(missing.state, FileState::Missing);
+  const Saved made = saveValues(drive, missing, lines);
+  EXPECT_TRUE(made.done);
+  EXPECT_EQ(made.message, "");
+  EXPECT_EQ(missing.state, FileState::Ok);
   EXPECT_EQ(bytes("vantalia/personale2/personale2.dat").size(), 1050 * 5 + 30 * 2u);
+  // Saved again on the stamp the first save left.
+  EXPECT_TRUE(saveValues(drive, missing, lines).done);
 
   // A file where the folder should be: the save fails and says so.
   put("vantalia/personale3", "x");
-  const std::string failed = saveValues(drive, modeRow(4).folder, modeRow(4).file, lines, FileState::Missing);
-  EXPECT_NE(failed.find("c:\\vantalia\\personale3"), std::string::npos) << failed;
+  DataFile blocked = readPortfolio(drive, 4, p).file;
+  blocked.state = FileState::Missing;
+  const Saved failed = saveValues(drive, blocked, lines);
+  EXPECT_FALSE(failed.done);
+  EXPECT_NE(failed.message.find("c:\\vantalia\\personale3"), std::string::npos) << failed.message;
+}
+
+TEST_F(StockPortfolioFile, ASaveWhoseFolderSyncFailsSaysItIsSavedAndWhatIsNotSure) {
+  forms::DriveC drive(root);
+  drive.setFolderSync([](int) { return EIO; });
+  Portfolio p;
+  DataFile file = readPortfolio(drive, 2, p).file;
+  const Saved s = saveValues(drive, file, *portfolioLines(Grid{}, Names{}, forms::TextEncoding::Cp1252));
+  EXPECT_TRUE(s.done);
+  EXPECT_EQ(file.state, FileState::Ok);
+  EXPECT_EQ(s.message.rfind("Salvato su c:\\Quendri\\borsa.dat, ma", 0), 0u) << s.message;
+  EXPECT_EQ(s.message.find("nulla è cambiato"), std::string::npos) << s.message;
+  EXPECT_EQ(bytes("Quendri/borsa.dat").size(), 1050 * 5 + 30 * 2u);
+}
+
+TEST(StockPortfolio, TheCauseOfAFailureIsSaidInAFewWords) {
+  const std::pair<int, const char*> cases[] = {
+      {ENOSPC, "il disco è pieno"},   {EACCES, "permesso negato"}, {EROFS, "il disco è di sola lettura"},
+      {EDQUOT, "lo spazio concesso sul disco è finito"}, {EFBIG, "il file supera la dimensione permessa"},
+      {EIO, "errore del disco"},
+  };
+  for (const auto& [error, words] : cases) EXPECT_EQ(systemCause(error), words) << error;
+  EXPECT_EQ(systemCause(EXDEV).rfind("errore " + std::to_string(EXDEV), 0), 0u);
+}
+
+TEST_F(StockPortfolioFile, NamesThatAreNoUtf8AreReadInTheWindowsCodePage) {
+  forms::DriveC drive(root);
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    forms::TextEncoding encoding;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"plain letters", {"Eni", "Fiat"}, forms::TextEncoding::Cp1252, {"Eni", "Fiat"}},
+      {"code page", {"Societ\xE0", "\x80uro", "\x81"}, forms::TextEncoding::Cp1252, {"Società", "€uro", "\u0081"}},
+      {"UTF-8", {"Città", "Ωmega"}, forms::TextEncoding::Utf8, {"Città", "Ωmega"}},
+      {"both", {"Città", "Societ\xE0"}, forms::TextEncoding::Cp1252, {"Città", "Società"}},
+  };
+  for (const Case& k : cases) {
+    std::string file = portfolioFile(cellMod10, kCells);
+    for (int s = 1; s <= kStocks; ++s)
+      file += (static_cast<std::size_t>(s) <= k.names.size() ? k.names[static_cast<std::size_t>(s - 1)] : "") + "\r\n";
+    put("Quendri/borsa.dat", file);
+    Portfolio p;
+    const Loaded l = readPortfolio(drive, 2, p);
+    ASSERT_EQ(l.file.state, FileState::Ok) << k.what;
+    EXPECT_EQ(l.file.encoding, k.encoding) << k.what;
+    for (std::size_t s = 0; s < k.shown.size(); ++s) EXPECT_EQ(p.names[s + 1], k.shown[s]) << k.what;
+  }
+  // Written back, the code page file is byte for byte what was read.
+  std::string file = portfolioFile(cellMod10, kCells) + "Societ\xE0\r\n\x81\x8D\x8F\x90\x9D\r\n";
+  for (int s = 3; s <= kStocks; ++s) file += "\r\n";
+  put("Quendri/borsa.dat", file);
+  Portfolio p;
+  const Loaded l = readPortfolio(drive, 2, p);
+  ASSERT_EQ(l.file.state, FileState::Ok);
+  const auto again = portfolioLines(p.grid, p.names, l.file.encoding);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->lines()[kCells], "Societ\xE0");
+  EXPECT_EQ(again->lines()[kCells + 1], "\x81\x8D\x8F\x90\x9D");
+  // A character the code page cannot hold is named.
+  p.names[5] = "Ωmega";
+  int bad = 0;
+  std::string unheld;
+  EXPECT_FALSE(portfolioLines(p.grid, p.names, forms::TextEncoding::Cp1252, &bad, &unheld));
+  EXPECT_EQ(bad, 5);
+  EXPECT_EQ(unheld, "Ω");
 }
 
 TEST(StockPortfolio, AggiornaMovesEveryDayLeftAndAppendsTodaysCodes) {

@@ -18,7 +18,6 @@ namespace markets::stock {
 
 namespace {
 
-
 double rowTop(int stock) { return 240 + 240 * (stock - 1); }
 
 class Form41 final : public forms::Form {
@@ -48,10 +47,10 @@ class Form41 final : public forms::Form {
     const ModeRow& row = modeRow(common::portfolioMode(run()));
     if (row.correctionCaption) setCaption(row.correctionCaption);
     const Loaded loaded = loadPortfolio(run(), Text1);
-    fileState_ = loaded.state;
+    file_ = loaded.file;
     if (!loaded.brief.empty()) refusal.show(loaded.brief + " \"Fatto\" torna alla griglia senza salvare.");
     // A file that could not be read leaves the boxes empty.
-    if (loaded.state == FileState::Ok)
+    if (file_.state == FileState::Ok)
       for (int c = 1; c <= kCells; ++c)
         Text2(c).setText(forms::formatInt(vars().StockGrid[static_cast<std::size_t>(c)]));
   }
@@ -63,7 +62,7 @@ class Form41 final : public forms::Form {
     refusal.hide();
     // A file that could not be read showed nothing to correct, and an
     // unreadable one must not be replaced: back to the grid as it is.
-    if (fileState_ != FileState::Ok) {
+    if (file_.state != FileState::Ok) {
       common::replaceUnloadingFirst(*this, "Form39");
       return;
     }
@@ -80,14 +79,17 @@ class Form41 final : public forms::Form {
         grid[static_cast<std::size_t>(c)] = code.value;
       }
     }
-    if (!savePortfolio(run(), grid, Text1, fileState_, refusal)) return;
+    // Saved with a notice (the disk did not confirm it): the window stays to
+    // say so, and "Fatto" again saves and goes back.
+    if (savePortfolio(run(), grid, Text1, file_, refusal, true) != PortfolioSave::Saved) return;
     common::replaceUnloadingFirst(*this, "Form39");
   }
 
   forms::ArrayRef Text1{*this, "Text1"};
   forms::ArrayRef Text2{*this, "Text2"};
   common::Refusal refusal{*this, "Label1"};
-  FileState fileState_ = FileState::Missing;
+  // The file read at load, to which "Fatto" saves.
+  DataFile file_;
 };
 
 }  // namespace

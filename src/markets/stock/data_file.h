@@ -1,8 +1,9 @@
 #pragma once
 // What the market tools' windows do with their data files: a file is read
-// whole into scratch and used only when all of it is good; a file that is
-// there but cannot be read is never replaced, so its history survives; a
-// missing file, and its folder, are created by the first save.
+// into scratch and used only when all of it is good; a file that is there
+// but cannot be read is never replaced, so its history survives; a missing
+// file, and its folder, are created by the first save. A window saves to
+// the file it read, and only while that file is still as it read it.
 
 #include <cstddef>
 #include <functional>
@@ -12,25 +13,48 @@
 
 #include "forms/drive_c.h"
 #include "forms/sequential_file.h"
+#include "forms/text_encoding.h"
 
 namespace markets::stock {
 
 enum class FileState { Ok, Missing, Unreadable };
 
-struct Loaded {
+// A data file as its window read it.
+struct DataFile {
+  std::string path;    // "c:\\Quendri\\borsa.dat"
+  std::string folder;  // what a first save creates
   FileState state = FileState::Missing;
-  std::string message;  // for the window; empty when the file was good
-  std::string brief;    // the same in a few words, for a window short of room
+  forms::FileStamp stamp;
+  forms::TextEncoding encoding = forms::TextEncoding::Cp1252;  // of its texts
 };
 
-// Reads count values and hands them to take, which answers the number (from
-// 1) of the first value it cannot use, or 0 when all are good.
-Loaded loadValues(const forms::DriveC& drive, std::string_view path, std::size_t count,
-                  const std::function<std::size_t(const std::vector<std::string>&)>& take);
+struct Loaded {
+  DataFile file;
+  std::string message;  // for the window; empty when the file was good
+  std::string brief;    // the same in a few words, for a window short of room
+  bool byteOrderMark = false;
+};
 
-// Saves the lines unless the file was unreadable at load, making the folder
-// first when it is missing. Empty when saved; otherwise the message.
-std::string saveValues(const forms::DriveC& drive, std::string_view folder, std::string_view path,
-                       const forms::SequentialWriter& lines, FileState loaded);
+// Why take could not use a value: "non è un numero valido".
+using Take = std::function<const char*(std::size_t n, const std::string& value)>;
+
+// Reads count values and hands them one by one to take, which answers
+// nullptr for a value it uses and the reason for one it cannot.
+Loaded loadValues(const forms::DriveC& drive, std::string_view folder, std::string_view path, std::size_t count,
+                  forms::Split split, const Take& take);
+
+struct Saved {
+  bool done = false;
+  std::string message;  // why not, or what else is true of a save done
+  std::string brief;
+};
+
+// Saves the lines to the file read, unless it was unreadable then or has
+// changed since, making its folder first when the file was missing; on
+// success the file's stamp is the new file's.
+Saved saveValues(const forms::DriveC& drive, DataFile& file, const forms::SequentialWriter& lines);
+
+// The cause of a failed system call in a few words: "il disco è pieno".
+std::string systemCause(int error);
 
 }  // namespace markets::stock

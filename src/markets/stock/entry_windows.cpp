@@ -56,7 +56,11 @@ void registerEntryWindows(forms::Registry& registry) {
   registerEntry(registry, {"Form60", "LOGIN BORSA Valori", 12525, 9450, 405, 1035, 0x00000000, 1800, 360, 9015,
                            kStockReminderPicture, 3120, 7080, 8280, [](forms::Form& self) {
                              common::portfolioMode(self.run()) = 2;
-                             self.run().form("Form39").Show();
+                             // A grid still loaded holds another data set: it loads
+                             // and reads the file of the new mode.
+                             forms::Form& grid = self.run().form("Form39");
+                             if (grid.isLoaded()) grid.Unload();
+                             grid.Show();
                              self.Unload();
                            }});
   registerEntry(registry, {"Form73", "Login FTSE Mib", 11820, 8625, 585, 855, forms::sys::ActiveBorder, 1320, 240, 9135,

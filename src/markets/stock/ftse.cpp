@@ -1,6 +1,7 @@
 #include "markets/stock/ftse.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "forms/text.h"
 
@@ -24,26 +25,35 @@ FtseTable emptyFtseTable() { return FtseTable(static_cast<std::size_t>(kPosition
 
 Loaded readFtse(const forms::DriveC& drive, FtseTable& into) {
   FtseTable scratch = emptyFtseTable();
-  const auto take = [&](const std::vector<std::string>& values) -> std::size_t {
-    for (std::size_t i = 0; i < kValues; ++i) {
-      const auto d = i / kFields + 1;
-      const int f = static_cast<int>(i % kFields) + 1;
-      std::int32_t v = 0;
-      if (sixteenBitField(f)) {
-        const auto n = forms::parseInt16(values[i]);
-        if (!n) return i + 1;
-        v = n.value;
-      } else {
-        const auto n = forms::parseInt32(values[i]);
-        if (!n) return i + 1;
-        v = n.value;
-      }
-      scratch[d][static_cast<std::size_t>(f)] = v;
+  const auto take = [&](std::size_t n, const std::string& value) -> const char* {
+    const std::size_t d = (n - 1) / kFields + 1;
+    const int f = static_cast<int>((n - 1) % kFields) + 1;
+    DayRecord& r = scratch[d];
+    if (sixteenBitField(f)) {
+      const auto v = forms::parseInt16(value);
+      if (v.error == forms::NumberError::OutOfRange) return "esce dall'intervallo da -32768 a 32767";
+      if (!v) return "non è un numero valido";
+      r[static_cast<std::size_t>(f)] = v.value;
+      return nullptr;
     }
-    return 0;
+    const auto v = forms::parseInt32(value);
+    if (v.error == forms::NumberError::OutOfRange) return "esce dall'intervallo da -2147483648 a 2147483647";
+    if (!v) return "non è un numero valido";
+    r[static_cast<std::size_t>(f)] = v.value;
+    // The open came first: the price this difference gives back must be one
+    // that SALVA could have taken.
+    if (f > 10) {
+      const Prices p = pricesOf(r);
+      const std::int64_t price = f == 11 ? p.high : f == 12 ? p.low : p.close;
+      if (price >= INT32_MIN && price <= INT32_MAX) return nullptr;
+      return f == 11   ? "sommato all'apertura dà un + alto fuori dall'intervallo da -2147483648 a 2147483647"
+             : f == 12 ? "tolto dall'apertura dà un + basso fuori dall'intervallo da -2147483648 a 2147483647"
+                       : "sommato all'apertura dà una chiusura fuori dall'intervallo da -2147483648 a 2147483647";
+    }
+    return nullptr;
   };
-  const Loaded loaded = loadValues(drive, kFtseFile, kValues, take);
-  into = loaded.state == FileState::Ok ? std::move(scratch) : emptyFtseTable();
+  Loaded loaded = loadValues(drive, kFtseFolder, kFtseFile, kValues, forms::Split::Lines, take);
+  into = loaded.file.state == FileState::Ok ? std::move(scratch) : emptyFtseTable();
   return loaded;
 }
 
@@ -63,18 +73,32 @@ int storedDays(const FtseTable& table) {
   return n;
 }
 
+int priceBeyondReach(const Prices& p) {
+  const auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  // The differences as the record holds them: high - open, open - low,
+  // close - open.
+  const std::int64_t prices[3] = {p.high, p.low, p.close};
+  const std::int64_t differences[3] = {p.high - p.open, p.open - p.low, p.close - p.open};
+  for (int i = 0; i < 3; ++i)
+    if (!fits(prices[i]) || !fits(differences[i])) return i + 1;
+  return fits(p.open) ? 0 : 1;
+}
+
 DayRecord dayRecord(const SlotCodes& slots, const Prices& p, int position) {
   DayRecord r{};
   for (int k = 1; k <= kSlots; ++k) r[static_cast<std::size_t>(k)] = slots[static_cast<std::size_t>(k)];
-  r[10] = p.open;
-  r[11] = p.high - p.open;
-  r[12] = p.open - p.low;
-  r[13] = p.close - p.open;
+  r[10] = static_cast<std::int32_t>(p.open);
+  r[11] = static_cast<std::int32_t>(p.high - p.open);
+  r[12] = static_cast<std::int32_t>(p.open - p.low);
+  r[13] = static_cast<std::int32_t>(p.close - p.open);
   r[14] = position;
   return r;
 }
 
-Prices pricesOf(const DayRecord& r) { return {r[10], r[11] + r[10], r[10] - r[12], r[13] + r[10]}; }
+Prices pricesOf(const DayRecord& r) {
+  const std::int64_t open = r[10];
+  return {open, open + r[11], open - r[12], open + r[13]};
+}
 
 int slotScore(Forecast kind, const SlotCodes& current, const DayRecord& day) {
   const auto same = [&](int k) {

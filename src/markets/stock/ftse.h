@@ -19,8 +19,6 @@ inline constexpr int kSlots = 9;
 inline constexpr const char* kFtseFolder = "c:\\Quendri";
 inline constexpr const char* kFtseFile = "c:\\Quendri\\Ftse.dat";
 
-// Prices of an index reach well past 16 bits (34000): 1..999999.
-inline constexpr std::int32_t kMaxPrice = 999999;
 
 // Fields 1..14 (entry 0 unused): slot codes 1..9, open, high - open,
 // open - low, close - open, the position's own number (0: no day).
@@ -32,8 +30,10 @@ using SlotCodes = std::array<std::int16_t, kSlots + 1>;
 
 FtseTable emptyFtseTable();
 
-// The whole file into scratch; on any fault the table stays empty. Slot
-// codes and day numbers must fit 16 bits, prices and differences 32.
+// The whole file into scratch; on any fault the table stays empty. A line
+// holds one value; slot codes and day numbers fit 16 bits, the open and the
+// differences 32, and so does every price they give back: what SALVA can
+// write is what reads.
 Loaded readFtse(const forms::DriveC& drive, FtseTable& into);
 
 // The 70000 lines of the file, with day replacing position p.
@@ -42,9 +42,15 @@ forms::SequentialWriter ftseLines(const FtseTable& table, int p, const DayRecord
 // Positions whose day number is above 0.
 int storedDays(const FtseTable& table);
 
+// Any whole price of 32 bits (an index passes 32767), held wider so that
+// the sums of a record never overflow.
 struct Prices {
-  std::int32_t open, high, low, close;
+  std::int64_t open, high, low, close;
 };
+// The first of high, low and close (1, 2, 3) that does not fit 32 bits, or
+// whose difference from the open does not; 0 when a record can hold them.
+int priceBeyondReach(const Prices& prices);
+// For prices that priceBeyondReach accepts.
 DayRecord dayRecord(const SlotCodes& slots, const Prices& prices, int position);
 Prices pricesOf(const DayRecord& day);
 

@@ -153,7 +153,7 @@ class Form72 final : public forms::Form {
 
   void onLoad() override {
     const Loaded loaded = readFtse(run().driveC(), table_);
-    fileState_ = loaded.state;
+    file_ = loaded.file;
     if (!loaded.message.empty()) refusal.show(loaded.message);
     Label38->setCaption(forms::formatInt(storedDays(table_)));
     correctionFlag_ = 0;
@@ -202,8 +202,8 @@ class Form72 final : public forms::Form {
     // replaced by a save until it reads again.
     FtseTable fresh;
     const Loaded loaded = readFtse(run().driveC(), fresh);
-    fileState_ = loaded.state;
-    if (loaded.state != FileState::Ok) {
+    file_ = loaded.file;
+    if (file_.state != FileState::Ok) {
       refusal.show(loaded.message);
       return;
     }
@@ -239,33 +239,42 @@ class Form72 final : public forms::Form {
         return;
       }
     }
-    std::array<std::int32_t, 4> price{};
+    Prices prices{};
+    std::int64_t* const boxes[4] = {&prices.open, &prices.high, &prices.low, &prices.close};
     for (int i = 0; i < 4; ++i) {
       const std::string& text = Text1(i).text();
-      const char* name = kPriceNames[static_cast<std::size_t>(i)];
+      const std::string name = kPriceNames[static_cast<std::size_t>(i)];
       if (forms::trimBlanks(text).empty()) {
-        refusal.show(std::string(name) + ": scrivi il prezzo.");
+        refusal.show(name + ": scrivi il prezzo.");
         return;
       }
+      // Any whole price of 32 bits: the design "0" and negative values too.
       const auto v = common::parseTypedInt32(text);
-      if (!v || v.value < 1 || v.value > kMaxPrice) {
-        refusal.show(std::string(name) + ": scrivi un prezzo intero da 1 a " + std::to_string(kMaxPrice) + ".");
+      if (!v) {
+        refusal.show(name + (v.error == forms::NumberError::OutOfRange
+                                 ? ": scrivi un prezzo intero da -2147483648 a 2147483647."
+                                 : ": scrivi un prezzo intero."));
         return;
       }
-      price[static_cast<std::size_t>(i)] = v.value;
+      *boxes[i] = v.value;
     }
-    const DayRecord day = dayRecord(current(), {price[0], price[1], price[2], price[3]}, p);
-    const std::string failed =
-        saveValues(run().driveC(), kFtseFolder, kFtseFile, ftseLines(table_, p, day), fileState_);
-    if (!failed.empty()) {
-      refusal.show(failed);
+    if (const int far = priceBeyondReach(prices); far != 0) {
+      refusal.show(std::string(kPriceNames[static_cast<std::size_t>(far)]) +
+                   ": troppo lontano dall'apertura (la differenza va da -2147483648 a 2147483647).");
       return;
     }
-    fileState_ = FileState::Ok;
+    const DayRecord day = dayRecord(current(), prices, p);
+    const Saved saved = saveValues(run().driveC(), file_, ftseLines(table_, p, day));
+    if (!saved.done) {
+      refusal.show(saved.message);
+      return;
+    }
     table_[static_cast<std::size_t>(p)] = day;
     if (correctionFlag_ != 1) Label38->setCaption(forms::formatInt(p));
     clearScreen();
     correctionFlag_ = 0;
+    // Saved, with something more to say (the disk did not confirm it).
+    if (!saved.message.empty()) refusal.show(saved.message);
   }
 
   void clearScreen() {
@@ -312,7 +321,8 @@ class Form72 final : public forms::Form {
   // The diary, positions 0..5000, and whether SALVA overwrites a stored day.
   FtseTable table_ = emptyFtseTable();
   std::int16_t correctionFlag_ = 0;
-  FileState fileState_ = FileState::Missing;
+  // The diary as last read, to which SALVA saves.
+  DataFile file_;
 };
 
 }  // namespace

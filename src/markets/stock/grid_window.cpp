@@ -93,7 +93,7 @@ class Form39 final : public forms::Form {
     const ModeRow& row = modeRow(common::portfolioMode(run()));
     if (row.gridCaption) setCaption(row.gridCaption);
     const Loaded loaded = loadPortfolio(run(), Text1);
-    fileState_ = loaded.state;
+    file_ = loaded.file;
     if (!loaded.message.empty()) refusal.show(loaded.message);
     fitNotice();
     paint();
@@ -130,8 +130,9 @@ class Form39 final : public forms::Form {
       }
       today[static_cast<std::size_t>(s)] = code.value;
     }
-    if (!savePortfolio(run(), shiftedIn(vars().StockGrid, today), Text1, fileState_, refusal)) return;
-    fileState_ = FileState::Ok;
+    if (savePortfolio(run(), shiftedIn(vars().StockGrid, today), Text1, file_, refusal, false) ==
+        PortfolioSave::Refused)
+      return;
     paint();
     for (int s = 1; s <= kStocks; ++s) Text3(s).setText("0");
   }
@@ -141,7 +142,8 @@ class Form39 final : public forms::Form {
   forms::ArrayRef Text3{*this, "Text3"};
   forms::Ref Label2{*this, "Label2"};
   common::Refusal refusal{*this, "Label2"};
-  FileState fileState_ = FileState::Missing;
+  // The file read at load: "Aggiorna" saves to it whatever the mode is now.
+  DataFile file_;
 };
 
 }  // namespace
@@ -159,27 +161,35 @@ Loaded loadPortfolio(forms::Run& run, const forms::ArrayRef& nameBoxes) {
   return loaded;
 }
 
-bool savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nameBoxes, FileState loaded,
-                   common::Refusal& refusal) {
+PortfolioSave savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nameBoxes, DataFile& file,
+                            common::Refusal& refusal, bool brief) {
   Names names;
   for (int s = 1; s <= kStocks; ++s) {
     const std::string& name = nameBoxes(s - 1).text();
+    const std::string stock = "Titolo " + std::to_string(s);
     if (!storableName(name)) {
-      refusal.show("Titolo " + std::to_string(s) +
-                   ": il nome non può contenere virgole o virgolette né cominciare con uno spazio.");
-      return false;
+      refusal.show(stock + ": il nome non può contenere virgole o virgolette né cominciare con uno spazio.");
+      return PortfolioSave::Refused;
+    }
+    if (name.size() > forms::kMaxLine) {
+      refusal.show(stock + ": il nome è troppo lungo.");
+      return PortfolioSave::Refused;
     }
     names[static_cast<std::size_t>(s)] = name;
   }
-  StockVars& v = run.vars<StockVars>();
-  const ModeRow& row = modeRow(common::portfolioMode(run));
-  const std::string failed = saveValues(run.driveC(), row.folder, row.file, portfolioLines(grid, names), loaded);
-  if (!failed.empty()) {
-    refusal.show(failed);
-    return false;
+  int bad = 0;
+  std::string unheld;
+  const auto lines = portfolioLines(grid, names, file.encoding, &bad, &unheld);
+  if (!lines) {
+    refusal.show("Titolo " + std::to_string(bad) + ": il nome contiene \"" + unheld +
+                 "\", che il file (scritto come su Windows) non può contenere.");
+    return PortfolioSave::Refused;
   }
-  v.StockGrid = grid;
-  return true;
+  const Saved saved = saveValues(run.driveC(), file, *lines);
+  if (!saved.message.empty()) refusal.show(brief ? saved.brief : saved.message);
+  if (!saved.done) return PortfolioSave::Refused;
+  run.vars<StockVars>().StockGrid = grid;
+  return saved.message.empty() ? PortfolioSave::Saved : PortfolioSave::SavedWithNotice;
 }
 
 std::string codeHint(forms::NumberError error) {

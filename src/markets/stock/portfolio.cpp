@@ -1,6 +1,9 @@
 #include "markets/stock/portfolio.h"
 
+#include <algorithm>
+
 #include "forms/text.h"
+#include "forms/text_encoding.h"
 
 namespace markets::stock {
 
@@ -42,26 +45,52 @@ std::optional<forms::Colour> changeCodeColour(int code) {
 
 Loaded readPortfolio(const forms::DriveC& drive, std::int16_t mode, Portfolio& into) {
   Portfolio scratch;
-  const Loaded loaded =
-      loadValues(drive, modeRow(mode).file, kFileValues, [&](const std::vector<std::string>& values) -> std::size_t {
-        for (int c = 1; c <= kCells; ++c) {
-          const auto code = forms::parseInt16(values[static_cast<std::size_t>(c - 1)]);
-          if (!code) return static_cast<std::size_t>(c);
-          scratch.grid[static_cast<std::size_t>(c)] = code.value;
-        }
-        for (int s = 1; s <= kStocks; ++s)
-          scratch.names[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(kCells + s - 1)];
-        return 0;
-      });
-  into = loaded.state == FileState::Ok ? std::move(scratch) : Portfolio{};
+  const ModeRow& row = modeRow(mode);
+  Loaded loaded = loadValues(drive, row.folder, row.file, kFileValues, forms::Split::Values,
+                             [&](std::size_t n, const std::string& value) -> const char* {
+                               if (n <= static_cast<std::size_t>(kCells)) {
+                                 const auto code = forms::parseInt16(value);
+                                 if (!code) return "non è un numero valido";
+                                 scratch.grid[n] = code.value;
+                               } else {
+                                 scratch.names[n - kCells] = value;
+                               }
+                               return nullptr;
+                             });
+  if (loaded.file.state != FileState::Ok) {
+    into = Portfolio{};
+    return loaded;
+  }
+  bool beyondAscii = false, allUtf8 = true;
+  for (int s = 1; s <= kStocks; ++s) {
+    const std::string& name = scratch.names[static_cast<std::size_t>(s)];
+    beyondAscii = beyondAscii || std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; });
+    allUtf8 = allUtf8 && forms::isUtf8(name);
+  }
+  loaded.file.encoding = allUtf8 && (beyondAscii || loaded.byteOrderMark) ? forms::TextEncoding::Utf8
+                                                                          : forms::TextEncoding::Cp1252;
+  for (int s = 1; s <= kStocks; ++s) {
+    std::string& name = scratch.names[static_cast<std::size_t>(s)];
+    if (!forms::isUtf8(name)) name = forms::utf8FromCp1252(name);
+  }
+  into = std::move(scratch);
   return loaded;
 }
 
-forms::SequentialWriter portfolioLines(const Grid& grid, const Names& names) {
+std::optional<forms::SequentialWriter> portfolioLines(const Grid& grid, const Names& names,
+                                                      forms::TextEncoding encoding, int* bad, std::string* unheld) {
   forms::SequentialWriter w;
   w.reserve(kFileValues);
   for (int c = 1; c <= kCells; ++c) w.number(grid[static_cast<std::size_t>(c)]);
-  for (int s = 1; s <= kStocks; ++s) w.text(names[static_cast<std::size_t>(s)]);
+  for (int s = 1; s <= kStocks; ++s) {
+    forms::Encoded e = forms::encodeText(names[static_cast<std::size_t>(s)], encoding);
+    if (!e.ok) {
+      if (bad) *bad = s;
+      if (unheld) *unheld = e.unheld;
+      return std::nullopt;
+    }
+    w.text(std::move(e.bytes));
+  }
   return w;
 }
 

@@ -46,11 +46,18 @@ struct Portfolio {
   Names names;
 };
 
-// The whole file into scratch; on any fault the portfolio stays empty.
+// The file of the mode into scratch; on any fault the portfolio stays
+// empty. A name that is no UTF-8 is read as code page 1252, and the file
+// is taken to be in that code page unless its names are UTF-8 beyond ASCII
+// (or it starts with a byte-order mark).
 Loaded readPortfolio(const forms::DriveC& drive, std::int16_t mode, Portfolio& into);
 
-// The 1080 lines of the file.
-forms::SequentialWriter portfolioLines(const Grid& grid, const Names& names);
+// The 1080 lines of the file, the names in the file's encoding: nothing
+// when a name has a character that encoding cannot hold (bad takes the
+// stock's number, unheld the character).
+std::optional<forms::SequentialWriter> portfolioLines(const Grid& grid, const Names& names,
+                                                      forms::TextEncoding encoding, int* bad = nullptr,
+                                                      std::string* unheld = nullptr);
 
 // Every day one place to the left, today's codes as day 35.
 Grid shiftedIn(const Grid& grid, const DayCodes& today);

@@ -27,11 +27,15 @@ inline constexpr forms::Colour kMessageRed = 0x000000C0;  // the ground of a win
 // boxes Text1(0)..Text1(29); a file that cannot be used leaves them empty.
 Loaded loadPortfolio(forms::Run& run, const forms::ArrayRef& nameBoxes);
 
-// Writes grid and the names of the boxes to the file of the current mode,
-// then takes grid into StockGrid. False, with the refusal shown and nothing
-// changed, when a name cannot be kept or the file cannot be written.
-bool savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nameBoxes, FileState loaded,
-                   common::Refusal& refusal);
+enum class PortfolioSave { Refused, Saved, SavedWithNotice };
+
+// Writes grid and the names of the boxes to the file the window read, then
+// takes grid into StockGrid. Refused, with the refusal shown and nothing
+// changed, when a name cannot be kept or the file cannot be written; a
+// save done with something more to say shows it too. brief: the window
+// has room for a few words only.
+PortfolioSave savePortfolio(forms::Run& run, const Grid& grid, const forms::ArrayRef& nameBoxes, DataFile& file,
+                            common::Refusal& refusal, bool brief);
 
 // What to write in a box whose code could not be read: a number at all, or
 // one that fits 16 bits.

@@ -47,8 +47,8 @@ class FormView final : public QWidget {
   // as the style shows keyboard focus (a button's frame).
   void syncFocus(bool byKeyboard = false);
 
-  // The control's widget; a one-line box still painted by its surface gets
-  // its editor now.
+  // The control's widget; a one-line box or a combo still painted by its
+  // surface gets its widget now.
   QWidget* widgetOf(const forms::Control& c);
   // A one-line box or a combo painted by its surface, without a widget yet.
   bool idle(const forms::Control& c) const;

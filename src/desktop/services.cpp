@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,8 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+
+#include "forms/whole_file.h"
 
 namespace desktop {
 
@@ -129,30 +130,17 @@ forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<st
   };
   // Opened without waiting, and what was opened is looked at: a pipe or a
   // device in its place must not hold the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? forms::WebAddresses{} : refuse(std::strerror(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
-  if (S_ISDIR(st.st_mode)) return refuse("è una cartella");
-  if (!S_ISREG(st.st_mode)) return refuse("non è un file normale");
-  const std::string tooLarge = "è più grande di " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
-  if (static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsBytes) return refuse(tooLarge);
-  // It may grow while it is read: no more than the limit is taken.
-  std::string text;
-  text.reserve(static_cast<std::size_t>(st.st_size));
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return refuse(std::strerror(errno));
-    if (n == 0) break;
-    text.append(chunk, static_cast<std::size_t>(n));
-    if (text.size() > kMaxSettingsBytes) return refuse(tooLarge);
+  forms::WholeFile file = forms::readWholeFile(path, kMaxSettingsBytes);
+  switch (file.state) {
+    case forms::WholeFileState::Read: break;
+    case forms::WholeFileState::Missing: return {};
+    case forms::WholeFileState::Folder: return refuse("è una cartella");
+    case forms::WholeFileState::NotPlain: return refuse("non è un file normale");
+    case forms::WholeFileState::TooLarge:
+      return refuse("è più grande di " + std::to_string(kMaxSettingsBytes >> 20) + " MB");
+    case forms::WholeFileState::Failed: return refuse(std::strerror(file.error));
   }
+  const std::string& text = file.bytes;
   WebSettings s = readWebSettings(text);
   for (const std::string& w : s.warnings) warnings.push_back(path + ": " + w);
   return s.addresses;

@@ -1,14 +1,11 @@
 #include "forms/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/services.h"
+#include "forms/whole_file.h"
 
 namespace forms {
 
@@ -101,54 +98,22 @@ bool readJpegHeader(std::string_view data, int& width, int& height) {
   }
 }
 
-// The file's whole content, read from what was opened, or why not.
-PictureFileState readWhole(const std::filesystem::path& path, std::string& out) {
-  // Without O_NONBLOCK the open of a pipe waits for a writer, for ever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? PictureFileState::Missing : PictureFileState::Unreadable;
-  struct stat st {};
-  PictureFileState state = PictureFileState::Unreadable;
-  if (::fstat(fd, &st) != 0) {
-    // nothing to add
-  } else if (S_ISDIR(st.st_mode)) {
-    state = PictureFileState::Missing;
-  } else if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= kMaxPictureFileBytes) {
-    out.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    bool failed = false;
-    // Read to the end, which a file growing meanwhile may move; one byte past
-    // the bound is enough to refuse it.
-    for (;;) {
-      if (got == out.size()) {
-        if (out.size() > kMaxPictureFileBytes) break;
-        out.resize(std::min<std::size_t>(out.size() + 65536, kMaxPictureFileBytes + 1));
-      }
-      const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    out.resize(got);
-    if (!failed && got <= kMaxPictureFileBytes) state = PictureFileState::Readable;
-  }
-  ::close(fd);
-  return state;
-}
-
 }  // namespace
 
 PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath) {
   PictureFile out;
   const auto p = drive.map(drivePath);
   if (!p) return out;
-  std::string bytes;
-  out.state = readWhole(*p, bytes);
-  if (out.state == PictureFileState::Missing) return out;
+  WholeFile file = readWholeFile(*p, kMaxPictureFileBytes);
+  // A folder, or a file on the way where a folder should be: no picture there.
+  if (file.state == WholeFileState::Missing || file.state == WholeFileState::Folder ||
+      (file.state == WholeFileState::Failed && file.error == ENOTDIR))
+    return out;
   out.path = *p;
-  if (out.state == PictureFileState::Readable && !readJpegHeader(bytes, out.width, out.height))
-    out.state = PictureFileState::Unreadable;
-  if (out.readable()) out.bytes = std::make_shared<const std::string>(std::move(bytes));
+  out.state = file.state == WholeFileState::Read && readJpegHeader(file.bytes, out.width, out.height)
+                  ? PictureFileState::Readable
+                  : PictureFileState::Unreadable;
+  if (out.readable()) out.bytes = std::make_shared<const std::string>(std::move(file.bytes));
   return out;
 }
 

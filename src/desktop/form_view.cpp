@@ -181,13 +181,14 @@ struct BoxLineKey {
   bool operator==(const BoxLineKey&) const = default;
 };
 
+void mixIn(std::size_t& h, std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
+
 struct BoxLineHash {
   std::size_t operator()(const BoxLineKey& k) const noexcept {
     std::size_t h = std::hash<std::string>{}(k.text);
-    const auto mixIn = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
-    mixIn(std::hash<std::string>{}(k.font.name));
-    mixIn(std::hash<double>{}(k.font.size));
-    mixIn(static_cast<std::size_t>(k.font.weight) * 4 + (k.font.italic ? 2 : 0) + (k.font.underline ? 1 : 0));
+    mixIn(h, std::hash<std::string>{}(k.font.name));
+    mixIn(h, std::hash<double>{}(k.font.size));
+    mixIn(h, static_cast<std::size_t>(k.font.weight) * 4 + (k.font.italic ? 2 : 0) + (k.font.underline ? 1 : 0));
     return h;
   }
 };
@@ -208,10 +209,9 @@ struct FaceKey {
 struct FaceHash {
   std::size_t operator()(const FaceKey& k) const noexcept {
     std::size_t h = BoxLineHash{}(BoxLineKey{k.font, k.text});
-    const auto mixIn = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
-    mixIn(static_cast<std::size_t>(k.size.width()) << 16 ^ static_cast<std::size_t>(k.size.height()));
-    mixIn(static_cast<std::size_t>(k.back) << 32 ^ k.fore);
-    mixIn(static_cast<std::size_t>(k.kind * 64 + k.border * 8 + k.align * 2 + (k.enabled ? 1 : 0)));
+    mixIn(h, static_cast<std::size_t>(k.size.width()) << 16 ^ static_cast<std::size_t>(k.size.height()));
+    mixIn(h, static_cast<std::size_t>(k.back) << 32 ^ k.fore);
+    mixIn(h, static_cast<std::size_t>(k.kind * 64 + k.border * 8 + k.align * 2 + (k.enabled ? 1 : 0)));
     return h;
   }
 };

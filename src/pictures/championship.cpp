@@ -13,10 +13,6 @@ namespace pictures {
 namespace {
 
 namespace plain = forms::plain;
-constexpr Colour kDarkBlue = rgb(22, 42, 122);
-constexpr Colour kRed = rgb(206, 24, 30);
-constexpr Colour kOrange = rgb(244, 128, 30);
-constexpr Colour kGold = rgb(232, 188, 48);
 
 // The lines sit closer than the paragraph default, as in the shell's pictures.
 constexpr Lines line{1.1};
@@ -25,15 +21,15 @@ constexpr Lines line{1.1};
 
 Picture banner() {
   Picture p{kChampionshipBanner, 3222, 522, plain::White, {}};
-  p.elements.push_back(frame({18, 18, 3186, 486}, kOrange, 36));
+  p.elements.push_back(frame({18, 18, 3186, 486}, kHouseOrange, 36));
   addOrganiserLogo(p, {110, 81, 360, 360});
   p.elements.push_back(block({540, 70, 1150, 380},
-                             {line(kOrganiserName[0], style(Family::Sans, 118, kDarkBlue), HAlign::Left),
-                              line(kOrganiserName[1], style(Family::Sans, 138, kDarkBlue, true), HAlign::Left)}));
-  p.elements.push_back(rect({1760, 70, 8, 382}, solid(kOrange)));
+                             {line(kOrganiserName[0], style(Family::Sans, 118, kHouseDarkBlue), HAlign::Left),
+                              line(kOrganiserName[1], style(Family::Sans, 138, kHouseDarkBlue, true), HAlign::Left)}));
+  p.elements.push_back(rect({1760, 70, 8, 382}, solid(kHouseOrange)));
   p.elements.push_back(block({1830, 60, 1320, 400},
-                             {line("CAMPIONATO", style(Family::Heavy, 150, kRed, true)),
-                              line("GIROLANDIA 2020", style(Family::Heavy, 150, kRed, true))}));
+                             {line("CAMPIONATO", style(Family::Heavy, 150, kHouseRed, true)),
+                              line("GIROLANDIA 2020", style(Family::Heavy, 150, kHouseRed, true))}));
   return p;
 }
 
@@ -46,7 +42,7 @@ Picture makerLogo() {
   // A three-dimensional triangle at each end.
   for (const double x : {8.0, 701.0}) {
     p.elements.push_back(icon("ui-pyramid", {x + 4, 12, 80, 80}, rgb(10, 50, 20), 0.6));
-    p.elements.push_back(icon("ui-pyramid", {x, 8, 80, 80}, kGold));
+    p.elements.push_back(icon("ui-pyramid", {x, 8, 80, 80}, kHouseGold));
   }
   // The maker's name, one letter die per letter.
   const std::string name = kMakerName;
@@ -66,10 +62,10 @@ Picture makerLogo() {
 // Drawn for a box of 360 pixels, scaled to the one given.
 void addOrganiserLogo(Picture& p, Box box) {
   const double k = box.w / 360;
-  p.elements.push_back(rect(box, gradient(rgb(52, 96, 196), kDarkBlue, Fill::Direction::Radial),
-                            Stroke{kOrange, 14 * k}, box.w / 2));
+  p.elements.push_back(rect(box, gradient(rgb(52, 96, 196), kHouseDarkBlue, Fill::Direction::Radial),
+                            Stroke{kHouseOrange, 14 * k}, box.w / 2));
   p.elements.push_back(icon("ui-map-pin", {box.x + 60 * k, box.y + 44 * k, 240 * k, 250 * k}, plain::White));
-  p.elements.push_back(icon("ui-star", {box.x + 145 * k, box.y + 94 * k, 70 * k, 70 * k}, kOrange));
+  p.elements.push_back(icon("ui-star", {box.x + 145 * k, box.y + 94 * k, 70 * k, 70 * k}, kHouseOrange));
 }
 
 void addChampionshipPictures(Catalogue& c) {

@@ -13,6 +13,12 @@ inline constexpr const char* kMakerLogo = "shell/maker-logo";
 
 void addChampionshipPictures(Catalogue& c);
 
+// The championship's own colours, which the pictures of the shell share.
+inline constexpr Colour kHouseDarkBlue = forms::rgb(22, 42, 122);
+inline constexpr Colour kHouseRed = forms::rgb(206, 24, 30);
+inline constexpr Colour kHouseOrange = forms::rgb(244, 128, 30);
+inline constexpr Colour kHouseGold = forms::rgb(232, 188, 48);
+
 // The organiser's logo, a pin with a star in a blue ring, drawn into a
 // square box of p; every banner that names the organiser carries it.
 void addOrganiserLogo(Picture& p, Box box);

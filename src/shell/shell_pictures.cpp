@@ -21,9 +21,6 @@ namespace {
 using namespace ::pictures;
 
 namespace plain = forms::plain;
-constexpr Colour kDarkBlue = rgb(22, 42, 122);
-constexpr Colour kRed = rgb(206, 24, 30);
-constexpr Colour kGold = rgb(232, 188, 48);
 
 // The shell's lines sit closer than the paragraph default.
 constexpr Lines line{1.1};
@@ -58,8 +55,8 @@ void numberedBoard(Picture& pic, Box box, int rows, int cols, Colour board, Colo
 Picture provinceMap() {
   Picture p{shell::pictures::kProvinceMap, 1052, 1358, rgb(214, 232, 246), {}};
   p.elements.push_back(block({40, 30, 972, 150},
-                             {line("Zidovorez di Tarmisa", style(Family::Serif, 92, kDarkBlue, true))}));
-  p.elements.push_back(rect({60, 178, 932, 6}, solid(kDarkBlue)));
+                             {line("Zidovorez di Tarmisa", style(Family::Serif, 92, kHouseDarkBlue, true))}));
+  p.elements.push_back(rect({60, 178, 932, 6}, solid(kHouseDarkBlue)));
   // The municipalities: a jittered mesh of cells inside the province's
   // outline, shaded from red in the north west to blue in the south east.
   constexpr int cols = 13, rows = 16;
@@ -141,8 +138,8 @@ Picture menuSudoku() {
   p.elements.push_back(icon("ui-glass", {520, 470, 160, 240}, rgb(236, 236, 236), 0.9));
   p.elements.push_back(rect({0, 0, 678, 200}, solid(rgb(250, 250, 250), 0.85)));
   p.elements.push_back(block({24, 16, 630, 170},
-                             {line("SUDOKU in compagnia", style(Family::Heavy, 54, kDarkBlue, true)),
-                              line("fino a 9 giocatori!", style(Family::Sans, 46, kRed, true, true))}));
+                             {line("SUDOKU in compagnia", style(Family::Heavy, 54, kHouseDarkBlue, true)),
+                              line("fino a 9 giocatori!", style(Family::Sans, 46, kHouseRed, true, true))}));
   return p;
 }
 
@@ -188,16 +185,16 @@ Picture poster(const PosterSpec& s) {
   const double w = s.width;
   p.elements.push_back(rect({0, 0, w, 1296}, gradient(s.top, s.bottom)));
   // The banner of the maker's game series.
-  p.elements.push_back(rect({40, 34, w - 80, 190}, solid(plain::White, 0.92), Stroke{kDarkBlue, 4}, 24));
-  p.elements.push_back(icon("ui-monitor", {66, 52, 150, 150}, kDarkBlue));
-  p.elements.push_back(icon("ui-laptop", {206, 82, 130, 120}, kDarkBlue));
+  p.elements.push_back(rect({40, 34, w - 80, 190}, solid(plain::White, 0.92), Stroke{kHouseDarkBlue, 4}, 24));
+  p.elements.push_back(icon("ui-monitor", {66, 52, 150, 150}, kHouseDarkBlue));
+  p.elements.push_back(icon("ui-laptop", {206, 82, 130, 120}, kHouseDarkBlue));
   p.elements.push_back(block({356, 46, w - 420, 166},
-                             {line(kMakerName, style(Family::Heavy, 62, kDarkBlue, true), HAlign::Left),
-                              line("serie giochi per PC", style(Family::Sans, 44, kRed, true, true), HAlign::Left)}));
+                             {line(kMakerName, style(Family::Heavy, 62, kHouseDarkBlue, true), HAlign::Left),
+                              line("serie giochi per PC", style(Family::Sans, 44, kHouseRed, true, true), HAlign::Left)}));
   // The framed plaque with the game's title.
   p.elements.push_back(rect({112, 276, w - 224, 200}, solid(rgb(60, 30, 10), 0.35), {}, 18));
   p.elements.push_back(rect({100, 262, w - 224, 200}, gradient(rgb(255, 250, 232), rgb(238, 222, 180)),
-                            Stroke{kGold, 12}, 18));
+                            Stroke{kHouseGold, 12}, 18));
   p.elements.push_back(frame({120, 282, w - 264, 160}, rgb(150, 110, 30), 3, 10));
   p.elements.push_back(
       block({140, 290, w - 304, 144}, {line(s.title, style(Family::Heavy, 104, rgb(120, 16, 24), true))}));
@@ -219,15 +216,15 @@ Picture poster(const PosterSpec& s) {
 Picture reviewBand() {
   Picture p{shell::pictures::kReviewBand, 530, 78, rgb(236, 243, 255), {}};
   p.elements.push_back(frame({1, 1, 528, 76}, rgb(150, 170, 210), 1));
-  const TextStyle s = style(Family::Sans, 14, kDarkBlue, true);
+  const TextStyle s = style(Family::Sans, 14, kHouseDarkBlue, true);
   p.elements.push_back(block({10, 3, 440, 72},
                              {line("Grazie! Tutti i giochi di questa pagina sono gratuiti.", s, HAlign::Left),
                               line("In cambio ti chiediamo soltanto una cosa:", s, HAlign::Left),
                               line("una recensione positiva a cinque stelle", s, HAlign::Left),
                               line("per farli conoscere ad altri giocatori.", s, HAlign::Left)}));
-  for (int i = 0; i < 5; ++i) p.elements.push_back(icon("ui-star", {330.0 + i * 16, 43, 14, 14}, kGold));
-  p.elements.push_back(rect({454, 6, 66, 66}, solid(rgb(200, 214, 240)), Stroke{kDarkBlue, 2}, 33));
-  p.elements.push_back(icon("ui-portrait", {460, 12, 54, 54}, kDarkBlue));
+  for (int i = 0; i < 5; ++i) p.elements.push_back(icon("ui-star", {330.0 + i * 16, 43, 14, 14}, kHouseGold));
+  p.elements.push_back(rect({454, 6, 66, 66}, solid(rgb(200, 214, 240)), Stroke{kHouseDarkBlue, 2}, 33));
+  p.elements.push_back(icon("ui-portrait", {460, 12, 54, 54}, kHouseDarkBlue));
   return p;
 }
 

@@ -42,15 +42,15 @@ Loaded readFtse(const forms::DriveC& drive, FtseTable& into) {
     r[static_cast<std::size_t>(f)] = v.value;
     // The open came first: the price this difference gives back must be one
     // that SALVA could have taken.
-    if (f > 10) {
-      const Prices p = pricesOf(r);
-      const std::int64_t price = f == 11 ? p.high : f == 12 ? p.low : p.close;
-      if (price >= INT32_MIN && price <= INT32_MAX) return nullptr;
-      return f == 11   ? "sommato all'apertura dà un + alto fuori dall'intervallo da -2147483648 a 2147483647"
-             : f == 12 ? "tolto dall'apertura dà un + basso fuori dall'intervallo da -2147483648 a 2147483647"
-                       : "sommato all'apertura dà una chiusura fuori dall'intervallo da -2147483648 a 2147483647";
-    }
-    return nullptr;
+    // The fields after it are still 0 here, so only this field's price can
+    // be beyond reach.
+    static constexpr const char* kBeyond[] = {
+        nullptr,
+        "sommato all'apertura dà un + alto fuori dall'intervallo da -2147483648 a 2147483647",
+        "tolto dall'apertura dà un + basso fuori dall'intervallo da -2147483648 a 2147483647",
+        "sommato all'apertura dà una chiusura fuori dall'intervallo da -2147483648 a 2147483647",
+    };
+    return f > 10 ? kBeyond[priceBeyondReach(pricesOf(r))] : nullptr;
   };
   Loaded loaded = loadValues(drive, kFtseFolder, kFtseFile, kValues, forms::Split::Lines, take);
   into = loaded.file.state == FileState::Ok ? std::move(scratch) : emptyFtseTable();

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "forms/system_cause.h"
+
 namespace desktop {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args,
@@ -49,7 +51,7 @@ std::optional<std::string> dataDirProblem(const std::filesystem::path& dir) {
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
   if (st.type() == fs::file_type::not_found) return named + " non esiste";
-  if (ec) return named + " non si può leggere: " + ec.message();
+  if (ec) return named + " non si può leggere: " + forms::systemCause(ec.value());
   if (st.type() != fs::file_type::directory) return named + " non è una cartella";
   // Listing it and opening what lies in it both need leave.
   if (::access(dir.c_str(), R_OK | X_OK) != 0) return named + " non si può leggere";

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <thread>
 
+#include "forms/system_cause.h"
 #include "forms/whole_file.h"
 
 namespace desktop {
@@ -138,7 +139,7 @@ forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<st
     case forms::WholeFileState::NotPlain: return refuse("non è un file normale");
     case forms::WholeFileState::TooLarge:
       return refuse("è più grande di " + std::to_string(kMaxSettingsBytes >> 20) + " MB");
-    case forms::WholeFileState::Failed: return refuse(std::strerror(file.error));
+    case forms::WholeFileState::Failed: return refuse(forms::systemCause(file.error));
   }
   const std::string& text = file.bytes;
   WebSettings s = readWebSettings(text);
@@ -228,7 +229,7 @@ void DesktopWebOpener::open(const std::string& address) {
   const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return fail(name + " non si è potuto avviare: " + std::strerror(error));
+  if (error != 0) return fail(name + " non si è potuto avviare: " + forms::systemCause(error));
   // Waited for on a thread of its own, which also reaps it; the windows go on.
   std::thread([shared = shared_, pid, name, address] {
     const auto started = std::chrono::steady_clock::now();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "forms/system_cause.h"
 #include "markets/stock/portfolio.h"
 #include "stock_test_drive.h"
 
@@ -192,14 +194,18 @@ TEST_F(StockPortfolioFile, ASaveWhoseFolderSyncFailsSaysItIsSavedAndWhatIsNotSur
   EXPECT_EQ(bytes("Quendri/borsa.dat").size(), 1050 * 5 + 30 * 2u);
 }
 
-TEST(StockPortfolio, TheCauseOfAFailureIsSaidInAFewWords) {
+TEST(StockPortfolio, TheCauseOfAFailureIsSaidInAFewItalianWords) {
   const std::pair<int, const char*> cases[] = {
       {ENOSPC, "il disco è pieno"},   {EACCES, "permesso negato"}, {EROFS, "il disco è di sola lettura"},
       {EDQUOT, "lo spazio concesso sul disco è finito"}, {EFBIG, "il file supera la dimensione permessa"},
-      {EIO, "errore del disco"},
+      {EIO, "errore del disco"},      {ELOOP, "troppi collegamenti simbolici"},
+      {ENOTDIR, "sul percorso c'è un file al posto di una cartella"},
+      {E2BIG, "l'elenco degli argomenti è troppo lungo"},
   };
-  for (const auto& [error, words] : cases) EXPECT_EQ(systemCause(error), words) << error;
-  EXPECT_EQ(systemCause(EXDEV).rfind("errore " + std::to_string(EXDEV), 0), 0u);
+  for (const auto& [error, words] : cases) EXPECT_EQ(forms::systemCause(error), words) << error;
+  // Whatever the system says, no English text of the C library reaches a window.
+  EXPECT_EQ(forms::systemCause(EHWPOISON), "errore di sistema n. " + std::to_string(EHWPOISON));
+  for (int e = 1; e < 134; ++e) EXPECT_EQ(forms::systemCause(e).find(std::strerror(e)), std::string::npos) << e;
 }
 
 TEST_F(StockPortfolioFile, NamesThatAreNoUtf8AreReadInTheWindowsCodePage) {

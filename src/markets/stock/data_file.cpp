@@ -1,9 +1,13 @@
 #include "markets/stock/data_file.h"
 
+#include "forms/system_cause.h"
+
 #include <cerrno>
 #include <cstring>
 
 namespace markets::stock {
+
+using forms::systemCause;
 
 namespace {
 
@@ -48,27 +52,6 @@ Words problemWords(const forms::ReadValues& read, std::string_view path) {
 }
 
 }  // namespace
-
-std::string systemCause(int error) {
-  switch (error) {
-    case ENOSPC: return "il disco è pieno";
-    case EDQUOT: return "lo spazio concesso sul disco è finito";
-    case EACCES:
-    case EPERM: return "permesso negato";
-    case EROFS: return "il disco è di sola lettura";
-    case EFBIG: return "il file supera la dimensione permessa";
-    case EIO: return "errore del disco";
-    case ENOENT: return "non c'è";
-    case ENOTDIR: return "sul percorso c'è un file al posto di una cartella";
-    case ELOOP: return "troppi collegamenti simbolici";
-    case EISDIR: return "è una cartella";
-    case EEXIST: return "c'è già un file con quel nome";
-    case ENAMETOOLONG: return "nome troppo lungo";
-    case EMFILE:
-    case ENFILE: return "troppi file aperti";
-    default: return "errore " + std::to_string(error) + ", " + std::strerror(error);
-  }
-}
 
 Loaded loadValues(const forms::DriveC& drive, std::string_view folder, std::string_view path, std::size_t count,
                   forms::Split split, const Take& take) {

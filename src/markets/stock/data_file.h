@@ -54,7 +54,4 @@ struct Saved {
 // success the file's stamp is the new file's.
 Saved saveValues(const forms::DriveC& drive, DataFile& file, const forms::SequentialWriter& lines);
 
-// The cause of a failed system call in a few words: "il disco è pieno".
-std::string systemCause(int error);
-
 }  // namespace markets::stock

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "forms/system_cause.h"
+#include "forms/text_encoding.h"
 
 namespace desktop {
 
@@ -34,20 +35,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
       ++i;  // Qt's own, with its value
       continue;
     } else {
-      return refuse("unknown option " + arg);
+      return refuse("unknown option " + forms::shownName(arg));
     }
     if (i + 1 >= args.size()) return refuse(arg + " needs a value");
     *into = args[++i];
     if (into->empty()) return refuse(arg + " needs a value, not an empty one");
   }
   if (!line.options.open.empty() && !isWindow(line.options.open))
-    return refuse("there is no window " + line.options.open);
+    return refuse("there is no window " + forms::shownName(line.options.open));
   return line;
 }
 
 std::optional<std::string> dataDirProblem(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
-  const std::string named = "la cartella dei dati " + dir.string();
+  const std::string named = "la cartella dei dati " + forms::shownName(dir.string());
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
   if (st.type() == fs::file_type::not_found) return named + " non esiste";

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "forms/system_cause.h"
+#include "forms/text_encoding.h"
 #include "forms/whole_file.h"
 
 namespace desktop {
@@ -40,35 +41,28 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // Text of the settings file as a warning quotes it: short, and with no
-// control character that would act on the terminal the warning goes to.
-std::string quoted(std::string_view s) {
-  std::string out = "\"";
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if ((c & 0xC0) != 0x80 && chars++ == kQuotedChars) return out + "...\"";
-    const bool c1 = c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0 &&
-                    static_cast<unsigned char>(s[i + 1]) >= 0x80;  // U+0080..U+009F
-    if (c1) ++i;
-    out += c < 0x20 || c == 0x7F || c1 ? '?' : static_cast<char>(c);
-  }
-  return out + "\"";
-}
+// character that would act on the terminal or the notice it goes to.
+std::string quoted(std::string_view s) { return "\"" + forms::shownName(s, kQuotedChars) + "\""; }
 
 constexpr std::array kPages = {forms::WebPage::Organiser, forms::WebPage::Maker, forms::WebPage::MakerSecond,
                                forms::WebPage::PrintableCards};
 
 }  // namespace
 
-bool isWebAddress(std::string_view address) {
-  // A blank or control character inside is no part of an address.
-  for (const char ch : address)
-    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F) return false;
+WebAddressFault webAddressFault(std::string_view address) {
+  // Looked at before anything reads it whole: an address may be megabytes.
+  if (address.size() > kMaxWebAddressBytes) return WebAddressFault::TooLong;
+  if (!forms::isPlainUtf8(address)) return WebAddressFault::NotPlain;
+  // A blank inside is no part of an address.
+  if (address.find(' ') != std::string_view::npos) return WebAddressFault::NotWebPage;
   const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
   const QString scheme = url.scheme();  // lower case whatever was written
-  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-         !url.host().isEmpty();
+  const bool web = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+                   !url.host().isEmpty();
+  return web ? WebAddressFault::None : WebAddressFault::NotWebPage;
 }
+
+bool isWebAddress(std::string_view address) { return webAddressFault(address) == WebAddressFault::None; }
 
 WebSettings readWebSettings(std::string_view text) {
   WebSettings out;
@@ -108,9 +102,20 @@ WebSettings readWebSettings(std::string_view text) {
       continue;
     }
     if (value.empty()) continue;
-    if (!isWebAddress(value)) {
-      warn([&] { return quoted(value) + " non è una pagina web: si aprono solo indirizzi http:// e https://"; });
-      continue;
+    switch (webAddressFault(value)) {
+      case WebAddressFault::None: break;
+      case WebAddressFault::TooLong:
+        warn([&] {
+          return quoted(value) + " è troppo lungo: un indirizzo ha al più " + std::to_string(kMaxWebAddressBytes) +
+                 " byte";
+        });
+        continue;
+      case WebAddressFault::NotPlain:
+        warn([&] { return quoted(value) + " non è una pagina web: vi sono caratteri di controllo o byte non UTF-8"; });
+        continue;
+      case WebAddressFault::NotWebPage:
+        warn([&] { return quoted(value) + " non è una pagina web: si aprono solo indirizzi http:// e https://"; });
+        continue;
     }
     out.addresses.of(*page) = std::string(value);
   }
@@ -125,8 +130,9 @@ forms::WebAddresses loadWebAddresses(std::vector<std::string>& warnings) {
 }
 
 forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<std::string>& warnings) {
+  const std::string shown = forms::shownName(path);
   const auto refuse = [&](const std::string& why) {
-    warnings.push_back(path + " non si può leggere: " + why);
+    warnings.push_back(shown + " non si può leggere: " + why);
     return forms::WebAddresses{};
   };
   // Opened without waiting, and what was opened is looked at: a pipe or a
@@ -143,7 +149,7 @@ forms::WebAddresses loadWebAddressesFrom(const std::string& path, std::vector<st
   }
   const std::string& text = file.bytes;
   WebSettings s = readWebSettings(text);
-  for (const std::string& w : s.warnings) warnings.push_back(path + ": " + w);
+  for (const std::string& w : s.warnings) warnings.push_back(shown + ": " + w);
   return s.addresses;
 }
 
@@ -154,7 +160,7 @@ namespace {
 constexpr auto kOpenerSettles = std::chrono::seconds(10);
 
 std::string notOpened(const std::string& address, const std::string& why) {
-  return "La pagina web " + address + " non si è potuta aprire: " + why + ".";
+  return "La pagina web " + forms::shownName(address) + " non si è potuta aprire: " + why + ".";
 }
 
 // Why xdg-open gave up, by its documented exit status.
@@ -200,7 +206,15 @@ DesktopWebOpener::~DesktopWebOpener() {
 
 void DesktopWebOpener::open(const std::string& address) {
   const auto fail = [&](const std::string& why) { shared_->tell(shared_, notOpened(address, why)); };
-  if (!isWebAddress(address)) return fail("non è una pagina web");
+  // The settings were checked at start; the address is checked again here,
+  // whoever hands it over.
+  switch (webAddressFault(address)) {
+    case WebAddressFault::None: break;
+    case WebAddressFault::TooLong:
+      return fail("l'indirizzo è più lungo di " + std::to_string(kMaxWebAddressBytes) + " byte");
+    case WebAddressFault::NotPlain: return fail("l'indirizzo ha caratteri di controllo o byte non UTF-8");
+    case WebAddressFault::NotWebPage: return fail("non è una pagina web");
+  }
   const QString found = QStandardPaths::findExecutable(QString::fromStdString(program_));
   if (found.isEmpty()) {
     // Without the desktop's opener, Qt's own search for a browser.

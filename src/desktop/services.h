@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +35,23 @@ class DesktopWebOpener final : public forms::WebOpener {
   std::string program_;
 };
 
-// An http or https address with a host: what a web browser opens and
-// nothing else (no script, share, file or other program's scheme).
+// The longest address handed to the opener, in bytes. One argument of a
+// program may be at most 128 KiB on Linux, and the opener hands the address
+// on to the browser, some openers inside a longer argument of their own: a
+// quarter of that leaves them room, and no web page needs more.
+constexpr std::size_t kMaxWebAddressBytes = 32768;
+
+enum class WebAddressFault {
+  None,
+  TooLong,    // longer than kMaxWebAddressBytes
+  NotPlain,   // a control, separator or bidirectional character, or bytes that are no UTF-8
+  NotWebPage  // no http or https address with a host
+};
+
+// An http or https address with a host, of plain UTF-8 with no blank in it,
+// that an opener can be given: what a web browser opens and nothing else
+// (no script, share, file or other program's scheme).
+WebAddressFault webAddressFault(std::string_view address);
 bool isWebAddress(std::string_view address);
 
 struct WebSettings {

@@ -1,7 +1,9 @@
 #include "forms/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace forms {
 
@@ -101,6 +103,61 @@ Encoded encodeText(std::string_view utf8, TextEncoding encoding) {
     i += n;
   }
   out.ok = true;
+  return out;
+}
+
+bool isLayoutControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isPlainUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto [c, n] = decodeAt(bytes, i);
+    if (n == 0 || isLayoutControl(c)) return false;
+    i += n;
+  }
+  return true;
+}
+
+namespace {
+
+void appendShown(std::string& out, std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto [c, n] = decodeAt(s, i);
+    if (n == 0 || isLayoutControl(c)) out += '?';
+    else out.append(s.substr(i, n));
+    i += std::max<std::size_t>(n, 1);
+  }
+}
+
+}  // namespace
+
+std::string shownName(std::string_view name, std::size_t maxChars) {
+  // One pass that keeps where the last few characters start: a name may be
+  // megabytes long, and only a few of its characters are shown.
+  const std::size_t head = maxChars / 2;
+  const std::size_t tail = maxChars > 0 ? maxChars - 1 - head : 0;
+  std::vector<std::size_t> starts(tail + 1);  // a ring: the last tail + 1 characters
+  std::size_t count = 0, headEnd = name.size(), slot = 0;
+  for (std::size_t i = 0; i < name.size(); ++count) {
+    if (count == head) headEnd = i;
+    starts[slot] = i;
+    if (++slot == starts.size()) slot = 0;
+    const auto b = static_cast<unsigned char>(name[i]);
+    i += b < 0x80 ? 1 : std::max<std::size_t>(decodeAt(name, i).second, 1);
+  }
+  std::string out;
+  if (maxChars == 0 || count <= maxChars) {
+    appendShown(out, name);
+    return out;
+  }
+  // The ring's oldest entry, where the slot now points, is character
+  // count - tail - 1; the tail starts at the one after it.
+  const std::size_t tailStart = tail == 0 ? name.size() : starts[slot + 1 == starts.size() ? 0 : slot + 1];
+  appendShown(out, name.substr(0, headEnd));
+  out += "\u2026";
+  appendShown(out, name.substr(tailStart));
   return out;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Texts of the data files: the windows hold UTF-8, while the files the
 // users brought from Windows are in its Western code page, 1252. A file is
-// written back in the encoding it was read in.
+// written back in the encoding it was read in. And names as the messages
+// show them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,23 @@ struct Encoded {
   std::string unheld;  // otherwise the first character it cannot hold
 };
 Encoded encodeText(std::string_view utf8, TextEncoding encoding);
+
+// Characters that act on where or how a text is laid out instead of being
+// shown: the C0 controls and DEL, the C1 controls, the line and paragraph
+// separators, and the bidirectional embeddings, overrides and isolates.
+bool isLayoutControl(char32_t c);
+
+// Well-formed UTF-8 with no layout control in it.
+bool isPlainUtf8(std::string_view bytes);
+
+// Characters of a name that a message shows: a line or two with the rest of
+// the sentence.
+constexpr std::size_t kShownNameChars = 80;
+
+// A name (a web address, a file, a folder) as a message shows it: each
+// layout control and each byte that is no UTF-8 as "?", and a name longer
+// than maxChars characters cut to maxChars in the middle, "…" standing for
+// what is left out, so that both its start and its end show.
+std::string shownName(std::string_view name, std::size_t maxChars = kShownNameChars);
 
 }  // namespace forms

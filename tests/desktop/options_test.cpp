@@ -6,13 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "desktop/notice.h"
 #include "desktop/options.h"
 #include "desktop/services.h"
 
@@ -64,6 +68,8 @@ TEST(DataFolder, AFileAMissingOrAnUnreadableFolderIsNamed) {
   fs::create_directories(root / "locked");
   std::ofstream(root / "file") << "x";
   fs::permissions(root / "locked", fs::perms::none);
+  const std::string part(200, 'd');
+  const fs::path deep = root / part / part / part / part / "c";
   struct Case {
     fs::path path;
     std::optional<std::string> problem;
@@ -73,6 +79,8 @@ TEST(DataFolder, AFileAMissingOrAnUnreadableFolderIsNamed) {
       {root / "missing", "la cartella dei dati " + (root / "missing").string() + " non esiste"},
       {root / "file", "la cartella dei dati " + (root / "file").string() + " non è una cartella"},
       {root / "file" / "c", "la cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
+      // A long name is cut in the middle: its start and its end show.
+      {deep, "la cartella dei dati " + deep.string().substr(0, 40) + "…" + std::string(37, 'd') + "/c non esiste"},
   };
   // The superuser reads any folder.
   if (::geteuid() != 0)
@@ -134,7 +142,79 @@ TEST(WebSettings, ALongOrOddLineIsQuotedShortAndPlain) {
   const std::string tail(500, 'x');
   const desktop::WebSettings s = desktop::readWebSettings("[web]\nà\x1b[2J" + tail + "\n");
   ASSERT_EQ(s.warnings.size(), 1u);
-  EXPECT_EQ(s.warnings[0], "riga 2: manca \"=\" in \"à?[2J" + std::string(55, 'x') + "...\"");
+  EXPECT_EQ(s.warnings[0], "riga 2: manca \"=\" in \"à?[2J" + std::string(25, 'x') + "…" + std::string(29, 'x') + "\"");
+}
+
+TEST(WebSettings, AnAddressTooLongForTheOpenerOrNotPlainIsRefusedAndNamedShort) {
+  const std::string page = "https://www.example.it/";
+  const auto longPage = [&](std::size_t bytes) { return page + std::string(bytes - page.size(), 'x'); };
+  struct Case {
+    std::string name;
+    std::string address;
+    std::string warning;  // after "riga 2: "; empty: taken
+  };
+  const std::string tooLong = " è troppo lungo: un indirizzo ha al più 32768 byte";
+  const std::string notPlain = " non è una pagina web: vi sono caratteri di controllo o byte non UTF-8";
+  const std::string cut = "\"https://www.example.it/" + std::string(7, 'x') + "…" + std::string(29, 'x') + "\"";
+  const Case cases[] = {
+      {"at the bound", longPage(desktop::kMaxWebAddressBytes), ""},
+      {"a byte over", longPage(desktop::kMaxWebAddressBytes + 1), cut + tooLong},
+      {"200 KB", longPage(200u << 10), cut + tooLong},
+      {"5 MB", longPage(5u << 20), cut + tooLong},
+      {"a tab", page + "a\tb", "\"" + page + "a?b\"" + notPlain},
+      {"C1 first", page + "a\xc2\x80" "b", "\"" + page + "a?b\"" + notPlain},
+      {"C1 next line", page + "a\xc2\x85" "b", "\"" + page + "a?b\"" + notPlain},
+      {"C1 last", page + "a\xc2\x9f" "b", "\"" + page + "a?b\"" + notPlain},
+      {"line separator", page + "a\xe2\x80\xa8" "b", "\"" + page + "a?b\"" + notPlain},
+      {"paragraph separator", page + "a\xe2\x80\xa9" "b", "\"" + page + "a?b\"" + notPlain},
+      {"left-to-right embedding", page + "a\xe2\x80\xaa" "b", "\"" + page + "a?b\"" + notPlain},
+      {"right-to-left override", page + "a\xe2\x80\xae" "b", "\"" + page + "a?b\"" + notPlain},
+      {"left-to-right isolate", page + "a\xe2\x81\xa6" "b", "\"" + page + "a?b\"" + notPlain},
+      {"pop directional isolate", page + "a\xe2\x81\xa9" "b", "\"" + page + "a?b\"" + notPlain},
+      {"no UTF-8", page + "a\xff" "b", "\"" + page + "a?b\"" + notPlain},
+      {"cut UTF-8", page + "a\xc3", "\"" + page + "a?\"" + notPlain},
+      {"a surrogate", page + "a\xed\xa0\x80", "\"" + page + "a???\"" + notPlain},
+      {"letters and signs", page + "città/€/日本", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const desktop::WebSettings s = desktop::readWebSettings("[web]\ncards=" + c.address + "\nmaker=" + page + "\n");
+    EXPECT_EQ(s.addresses.maker, page);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(s.warnings.empty());
+      EXPECT_EQ(s.addresses.printableCards, c.address);
+    } else {
+      ASSERT_EQ(s.warnings.size(), 1u);
+      EXPECT_EQ(s.warnings[0], "riga 2: " + c.warning);
+      EXPECT_EQ(s.addresses.printableCards, forms::WebAddresses{}.printableCards);
+    }
+  }
+}
+
+TEST(WebSettingsFile, AnAddressOfFiveMegabytesGivesAShortStartUpNoticeAtOnce) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path path = fs::path(dir.path().toStdString()) / std::string(200, 'd') / "girolandia.ini";
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << "[web]\norganiser=https://www.example.it/" << std::string(5u << 20, 'x') << "\n";
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<std::string> warnings;
+  const forms::WebAddresses got = desktop::loadWebAddressesFrom(path.string(), warnings);
+  EXPECT_EQ(got.organiser, forms::WebAddresses{}.organiser);
+  ASSERT_EQ(warnings.size(), 1u);
+  // The folder and the address both cut in the middle: a line or two each.
+  EXPECT_LT(warnings[0].size(), 300u);
+  const std::string p = path.string();
+  EXPECT_EQ(warnings[0], p.substr(0, 40) + "…" + p.substr(p.size() - 39) + ": riga 2: \"https://www.example.it/" +
+                             std::string(7, 'x') + "…" + std::string(29, 'x') +
+                             "\" è troppo lungo: un indirizzo ha al più 32768 byte");
+  desktop::Notice notice;
+  notice.show(QString::fromStdString(warnings[0]), nullptr);
+  ASSERT_NE(notice.box(), nullptr);
+  QTest::qWait(50);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  // No wider than the screen.
+  EXPECT_LE(notice.box()->width(), notice.box()->screen()->availableGeometry().width());
 }
 
 TEST(WebSettings, OnlyWebPagesAreTakenAndARefusedAddressIsNamed) {

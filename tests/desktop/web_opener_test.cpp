@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -78,6 +79,45 @@ TEST(WebOpener, TheOpenersEndingIsToldOnlyWhenThePageDidNotOpen) {
     if (!c.ending.empty() && c.name != "script") {
       EXPECT_EQ(argsOf(root, c.name), c.address + "|");
     }
+  }
+}
+
+TEST(WebOpener, AnAddressNoOpenerCanTakeIsRefusedAndToldInALine) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  const std::string page = "https://www.example.it/";
+  struct Case {
+    std::string name;
+    std::string address;
+    std::string told;
+  };
+  const std::string cut = page + std::string(17, 'x') + "…" + std::string(39, 'x');
+  const Case cases[] = {
+      {"5 MB", page + std::string(5u << 20, 'x'),
+       "La pagina web " + cut + " non si è potuta aprire: l'indirizzo è più lungo di 32768 byte."},
+      {"a byte over", page + std::string(desktop::kMaxWebAddressBytes + 1 - page.size(), 'x'),
+       "La pagina web " + cut + " non si è potuta aprire: l'indirizzo è più lungo di 32768 byte."},
+      {"C1", page + "a\xc2\x85" "b",
+       "La pagina web " + page + "a?b non si è potuta aprire: l'indirizzo ha caratteri di controllo o byte non UTF-8."},
+      {"override", page + "\xe2\x80\xae" "b",
+       "La pagina web " + page + "?b non si è potuta aprire: l'indirizzo ha caratteri di controllo o byte non UTF-8."},
+      {"no UTF-8", page + "\xff",
+       "La pagina web " + page + "? non si è potuta aprire: l'indirizzo ha caratteri di controllo o byte non UTF-8."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string program = fakeOpener(root, "opener", "exit 0");
+    fs::remove(root / "opener.args");
+    std::vector<std::string> told;
+    desktop::DesktopWebOpener opener([&](const std::string& why) { told.push_back(why); }, program);
+    const auto started = std::chrono::steady_clock::now();
+    opener.open(c.address);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(told, std::vector<std::string>{c.told});
+    // The opener was not started.
+    QTest::qWait(100);
+    EXPECT_FALSE(fs::exists(root / "opener.args"));
   }
 }
 

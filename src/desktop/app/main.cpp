@@ -20,6 +20,7 @@
 #include "forms/drive_c.h"
 #include "forms/registry.h"
 #include "forms/run.h"
+#include "forms/text_encoding.h"
 #include "windows.h"
 
 #ifndef GIROLANDIA_VERSION
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     const QImage shot = front->renderClient();
     if (!shot.save(QString::fromStdString(options->screenshot), "PNG")) {
-      std::cerr << "girolandia: cannot write " << options->screenshot << "\n";
+      std::cerr << "girolandia: cannot write " << forms::shownName(options->screenshot) << "\n";
       return 1;
     }
     return 0;

@@ -1,6 +1,8 @@
 // girolandia: the program on the desktop. Starts the championship page in
 // front of the symbol hunt; with --open a window of choice over them.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,50 @@ void usage(std::ostream& out) {
          "each taken as written after \"=\" to the end of its line.\n";
 }
 
+// Qt's messages while it opens the display, held back. When no display can
+// be had, Qt aborts with advice to reinstall the program; one line of ours
+// says what is wrong in their place, and the program fails as a program
+// does.
+struct HeldMessage {
+  QtMsgType type;
+  std::string file, function, category;
+  int line;
+  QString text;
+};
+std::mutex heldMutex;
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void holdWhileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::string where;
+    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM"}) {
+      const char* value = std::getenv(name);
+      if (value && *value) where += (where.empty() ? " for " : ", ") + std::string(name) + "=" + forms::shownName(value);
+    }
+    const std::string line = "girolandia: no display was found" + where +
+                             "; to run without one: QT_QPA_PLATFORM=offscreen girolandia --screenshot FILE.png\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    ::_exit(1);
+  }
+  const auto orEmpty = [](const char* s) { return std::string(s ? s : ""); };
+  const std::lock_guard lock(heldMutex);
+  heldMessages.push_back({type, orEmpty(context.file), orEmpty(context.function), orEmpty(context.category),
+                          context.line, text});
+}
+
+// The display is open: what Qt said meanwhile goes where it would have.
+void letQtSpeak() {
+  qInstallMessageHandler(qtHandler);
+  const std::lock_guard lock(heldMutex);
+  for (const HeldMessage& m : heldMessages) {
+    const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
+    qtHandler(m.type, context, m.text);
+  }
+  heldMessages.clear();
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += (out.empty() ? "" : "\n") + l;
@@ -71,7 +118,9 @@ int main(int argc, char** argv) {
   }
   const desktop::Options* options = &line.options;
 
+  qtHandler = qInstallMessageHandler(holdWhileOpeningTheDisplay);
   QApplication app(argc, argv);
+  letQtSpeak();
   QApplication::setApplicationName(QStringLiteral("girolandia"));
   QApplication::setOrganizationName(QStringLiteral("girolandia"));
   QApplication::setApplicationVersion(QStringLiteral(GIROLANDIA_VERSION));

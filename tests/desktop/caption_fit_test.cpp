@@ -211,14 +211,40 @@ TEST(CaptionFit, EveryReadoutShowsItsWidestValueWhole) {
       {"Form4", "Label3", -1, -1, numbers(0, 500)},
       {"Form4", "Label14", -1, -1, numbers(0, 500)},
       {"Form4", "Label2", -1, -1, numbers(0, 6000)},
-      // The sudoku board's cells and hint count, the generator's cells.
+      // The sudoku board's cells, score, points of a placement (up to the
+      // 20 peers of a cell) and hint count; the generator's cells. The score
+      // is held in 16 bits, but the design's box, in Arial's own widths,
+      // holds five figures: a score below -9999, after some 500 wrong
+      // placements, is as much too wide for it as for the design's face.
       {"Form56", "Label1", -1, -1, numbers(1, 9)},
       {"Form56", "Label81", -1, -1, numbers(1, 9)},
+      {"Form56", "Label83", -1, -1, numbers(-9999, 32767)},
+      {"Form56", "Label109", -1, -1, numbers(1, 20)},
       {"Form56", "Label122", -1, -1, numbers(0, 81)},
       {"Form55", "Label1", 1, 81, numbers(1, 9)},
-      // The countdowns of the letter game and of ZIRUVU DURIZ.
+      // The countdowns of the letter game and of ZIRUVU DURIZ, and the four
+      // digits of ZIRUVU DURIZ's expression.
       {"Form66", "Label122", -1, -1, numbers(0, 30)},
       {"Form68", "Label7", -1, -1, numbers(0, 20)},
+      {"Form68", "Label1", -1, -1, numbers(0, 9)},
+      {"Form68", "Label3", -1, -1, numbers(0, 9)},
+      {"Form68", "Label4", -1, -1, numbers(0, 9)},
+      {"Form68", "Label5", -1, -1, numbers(0, 9)},
+      // CARPE DIEM's plays: SuperEnalotto and its star, WIN FOR LIFE, the
+      // wheel's name and the LOTTO numbers, the TOTOCALCIO and TOTIP signs.
+      {"Form58", "Label1", 1, 12, numbers(1, 90)},
+      {"Form58", "Label2", -1, -1, numbers(1, 90)},
+      {"Form58", "Label8", 1, 10, numbers(1, 20)},
+      {"Form58", "Label4", 0, 0,
+       {"BARI", "CAGLIARI", "FIRENZE", "GENOVA", "MILANO", "NAPOLI", "PALERMO", "ROMA", "TORINO", "VENEZIA",
+        "NAZIONALE"}},
+      {"Form58", "Label4", 1, 29, numbers(1, 90)},
+      {"Form58", "Label3", 1, 28, {"1", "X", "2"}},
+      {"Form58", "Label3", 65, 88, {"1", "X", "2"}},
+      // The FTSE diary's count of stored days and of the days that share a
+      // forecast's best score, up to the file's 5000.
+      {"Form72", "Label38", -1, -1, numbers(0, 5000)},
+      {"Form72", "Label39", 5, 5, numbers(0, 5000)},
       // TOTIP's two horses, WIN FOR LIFE's ten numbers.
       {"Form5", "Label131", 13, 14, numbers(1, 16)},
       {"Form63", "Label4", 0, 9, numbers(1, 20)},

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
@@ -76,15 +77,9 @@ void paintLabel(QPainter& p, const forms::Control& c, const QRect& r) {
   const QFont font = qtFont(c.font());
   p.setFont(font);
   p.setPen(qColour(c.enabled() ? c.foreColor() : forms::sys::GrayText));
-  // Labels wrap at word boundaries within their width, from the top. The
-  // desktop they were laid out for rounds each glyph's advance to whole
-  // pixels; unrounded, a line may come out a pixel wider than its label,
-  // and it stays one line rather than lose its last word below the edge.
   const QString text = displayText(c.caption());
-  int flags = static_cast<int>(qtAlign(c.alignment()) | Qt::AlignTop);
-  if (text.contains(QLatin1Char('\n')) || QFontMetricsF(font).horizontalAdvance(text) > inner.width() + 1)
-    flags |= Qt::TextWordWrap;
-  p.drawText(inner, flags, text);
+  const CaptionPlace place = labelCaptionPlace(font, c.alignment(), text, inner);
+  p.drawText(place.box, place.flags, text);
   p.restore();
 }
 
@@ -145,6 +140,28 @@ void paintLine(QPainter& p, const forms::Control& c) {
 }
 
 }  // namespace
+
+CaptionPlace labelCaptionPlace(const QFont& font, forms::Align align, const QString& text, const QRect& inner) {
+  // Labels wrap at word boundaries within their width, from the top. The
+  // desktop they were laid out for rounds each glyph's advance to whole
+  // pixels; unrounded, a line may come out a pixel wider than its label,
+  // and it stays one line rather than lose its last word below the edge.
+  const QFontMetricsF fm(font);
+  int flags = static_cast<int>(qtAlign(align) | Qt::AlignTop);
+  if (text.contains(QLatin1Char('\n')) || fm.horizontalAdvance(text) > inner.width() + 1) {
+    flags |= Qt::TextWordWrap;
+    return {QRectF(inner), flags};
+  }
+  // A stand-in face may reach deeper below its top than the face a box was
+  // made for (a tall serif's digits in a box sized to the designer's). A
+  // line whose glyphs would pass the bottom edge there is centred on its
+  // glyphs instead, so that it shows whole, as the design meant.
+  if (fm.ascent() + fm.descent() <= inner.height()) return {QRectF(inner), flags};
+  const QRectF ink = fm.tightBoundingRect(text);
+  if (fm.ascent() + ink.bottom() <= inner.height()) return {QRectF(inner), flags};
+  const double baseline = std::round((inner.height() - ink.height()) / 2 - ink.top());
+  return {QRectF(inner).adjusted(0, baseline - fm.ascent(), 0, 0), flags};
+}
 
 QString displayText(const std::string& s) {
   QString q = QString::fromStdString(s);

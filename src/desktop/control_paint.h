@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QFont>
 #include <QRect>
+#include <QRectF>
 
 #include "forms/control.h"
 
@@ -36,5 +38,13 @@ void paintWindowGround(QPainter& p, forms::Colour back, const std::string& pictu
                        const QRect& dirty, double devicePixelRatio);
 
 QString displayText(const std::string& s);
+
+// Where and how a label sets its caption in the box inside its border:
+// drawn with these flags in this box, clipped to the inner box.
+struct CaptionPlace {
+  QRectF box;
+  int flags;
+};
+CaptionPlace labelCaptionPlace(const QFont& font, forms::Align align, const QString& text, const QRect& inner);
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 // What the user waits for on the desktop: start-up to the first painted
-// frame of the championship page, the main menu shown again from hidden,
+// frame of the championship page, a window opened later with none of its
+// pictures rendered yet, the main menu shown again from hidden,
 // and one repaint of a 600-label window after one label changed.
 #include <benchmark/benchmark.h>
 
@@ -36,16 +37,16 @@ void StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Start-up with a heavy window opened over the page, as --open does: built,
-// shown and painted with the windows behind it, pictures rendered afresh.
-// The stock windows read full files.
+// Start-up with a heavy window opened over the page, as --open does: built
+// and painted in front of the windows behind it, whose pictures the threads
+// render meanwhile, pictures rendered afresh. The stock windows read full
+// files.
 void StartUpWithAWindowOpened(benchmark::State& state, const char* window) {
   const bench::StockDrive drive;
   for (auto _ : state) {
     desktop::clearPictureCache();
     Desktop d(program(), drive.root);
-    d.host->start();
-    d.host->open(window);
+    d.host->start("Form1", window);
     QCoreApplication::processEvents();
     const QImage frame = d.host->front()->renderClient();
     benchmark::DoNotOptimize(frame.constBits());
@@ -60,6 +61,34 @@ BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form24, "Form24")->Unit(benchmark::k
 BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form39, "Form39")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form41, "Form41")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form48, "Form48")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form70, "Form70")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form72, "Form72")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form82, "Form82")->Unit(benchmark::kMillisecond);
+
+// A window opened by a click once the program has started, none of its
+// pictures rendered yet: from the click to its first frame.
+void FirstOpenWithPicturesNotRendered(benchmark::State& state, const char* window) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Desktop d(program());
+    d.host->start();
+    QCoreApplication::processEvents();
+    desktop::clearPictureCache();
+    state.ResumeTiming();
+    d.host->open(window);
+    QCoreApplication::processEvents();
+    const QImage frame = d.host->front()->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    d.host.reset();
+    d.run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form61, "Form61")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form48, "Form48")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form12, "Form12")->Unit(benchmark::kMillisecond);
 
 // The main menu, hidden by a picture button, shown again and painted.
 void ShowMainMenuFromHidden(benchmark::State& state) {
@@ -159,6 +188,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
+  // As the program renders its pictures.
+  const desktop::PictureThreads pictureThreads;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -735,7 +735,9 @@ void FormView::warm(const Control& c) {
 
 void FormView::renderPictures() {
   if (toRender_.empty()) return;
-  desktop::renderPictures(toRender_, devicePixelRatioF());
+  // The window in front is painted first; those behind it find theirs
+  // rendered by the time they are.
+  desktop::renderPictures(toRender_, devicePixelRatioF(), attached_ && host_ && host_->front() != this);
   toRender_.clear();
 }
 

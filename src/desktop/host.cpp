@@ -52,8 +52,11 @@ void Host::enter(Fn&& fn) {
   sync();
 }
 
-void Host::start(std::string_view startup) {
-  enter([&] { run_->start(startup); });
+void Host::start(std::string_view startup, std::string_view then) {
+  enter([&] {
+    run_->start(startup);
+    if (!then.empty()) run_->showDirect(then);
+  });
 }
 
 void Host::open(std::string_view window) {

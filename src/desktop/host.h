@@ -31,8 +31,10 @@ class Host {
 
   forms::Run& run() const { return *run_; }
 
-  // Start-up, and a window shown directly after it.
-  void start(std::string_view startup = "Form1");
+  // Start-up, and a window shown directly after it; then, when given, shown
+  // at once in the same turn, so that it is the window in front when the
+  // windows are first mirrored.
+  void start(std::string_view startup = "Form1", std::string_view then = {});
   void open(std::string_view window);
 
   // The user's actions; each is one turn of the run, then a sync.

@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <cmath>
 #include <future>
 #include <list>
@@ -472,6 +474,106 @@ bool showsAWindow(const Picture& pic, int depth = 0) {
   return false;
 }
 
+// One picture to render at one device size; taken by whichever thread
+// comes first.
+struct Job {
+  std::string key;
+  const Picture* picture = nullptr;
+  QSize device;
+  double dpr = 1;
+  QImage image;
+  std::atomic<bool> taken{false};
+  std::mutex mutex;
+  std::condition_variable ready;
+  bool done = false;
+
+  // Renders the picture unless another thread has taken it.
+  void take() {
+    if (taken.exchange(true)) return;
+    QImage img = render(*picture, device, dpr);
+    const std::lock_guard lock(mutex);
+    image = std::move(img);
+    done = true;
+    ready.notify_all();
+  }
+  QImage wait() {
+    take();
+    std::unique_lock lock(mutex);
+    ready.wait(lock, [this] { return done; });
+    return std::move(image);
+  }
+};
+
+}  // namespace
+
+// The threads of a PictureThreads: each renders the next job left, in the
+// order asked.
+class RenderThreads {
+ public:
+  explicit RenderThreads(std::size_t count) {
+    for (std::size_t t = 0; t < count; ++t) {
+      try {
+        threads_.emplace_back([this] { serve(); });
+      } catch (const std::system_error&) {
+        break;  // no thread to spare: fewer, then
+      }
+    }
+  }
+  ~RenderThreads() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+      queue_.clear();  // whoever wants one of them renders it itself
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  RenderThreads(const RenderThreads&) = delete;
+  RenderThreads& operator=(const RenderThreads&) = delete;
+
+  static RenderThreads*& current() {
+    static RenderThreads* pool = nullptr;
+    return pool;
+  }
+
+  void post(const std::vector<std::shared_ptr<Job>>& jobs) {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.insert(queue_.end(), jobs.begin(), jobs.end());
+    }
+    wake_.notify_all();
+  }
+
+ private:
+  void serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      const std::shared_ptr<Job> job = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      job->take();
+      lock.lock();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  bool stopping_ = false;
+};
+
+namespace {
+
+// Pictures asked for without waiting, on the threads or done: the GUI
+// thread's, moved into the cache when first wanted.
+std::unordered_map<std::string, std::shared_ptr<Job>>& coming() {
+  static std::unordered_map<std::string, std::shared_ptr<Job>> all;
+  return all;
+}
+
 }  // namespace
 
 QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
@@ -483,7 +585,13 @@ QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
   if (!device) return {};
   const std::string key = cacheKey(id, *device);
   if (QImage* hit = imageCache().find(key)) return *hit;
-  QImage img = render(*pic, *device, dpr);
+  QImage img;
+  if (const auto it = coming().find(key); it != coming().end()) {
+    img = it->second->wait();
+    coming().erase(it);
+  } else {
+    img = render(*pic, *device, dpr);
+  }
   imageCache().put(key, img);
   return img;
 }
@@ -494,6 +602,7 @@ struct Wanted {
   std::string id;
   QSize size;
   double dpr;
+  bool mayWait;
 };
 
 // What an open batch has been asked for.
@@ -508,54 +617,60 @@ Batch& batch() {
 }
 
 void renderNow(const std::vector<Wanted>& wanted) {
-  struct Job {
-    std::string key;
-    const Picture* picture;
-    QSize device;
-    double dpr;
-    QImage image;
-  };
-  std::vector<Job> jobs, here;
+  std::vector<std::shared_ptr<Job>> jobs, later, here;
   std::unordered_set<std::string> seen;
-  for (const auto& [id, size, wantedDpr] : wanted) {
+  RenderThreads* pool = RenderThreads::current();
+  for (const auto& [id, size, wantedDpr, mayWait] : wanted) {
     const double dpr = std::max(1.0, wantedDpr);
     if (id.empty() || size.isEmpty()) continue;
     const Picture* pic = catalogue().find(id);
     const auto device = deviceSize(size, dpr);
     if (!pic || !device) continue;
     std::string key = cacheKey(id, *device);
-    if (imageCache().find(key) || !seen.insert(key).second) continue;
-    (showsAWindow(*pic) ? here : jobs).push_back({std::move(key), pic, *device, dpr, {}});
+    if (imageCache().find(key) || coming().contains(key) || !seen.insert(key).second) continue;
+    auto job = std::make_shared<Job>();
+    job->key = std::move(key);
+    job->picture = pic;
+    job->device = *device;
+    job->dpr = dpr;
+    (showsAWindow(*pic) ? here : mayWait && pool ? later : jobs).push_back(std::move(job));
   }
-  // Each thread takes the next picture not yet taken; this one too.
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
-      jobs[i].image = render(*jobs[i].picture, jobs[i].device, jobs[i].dpr);
-  };
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t threads = std::min({jobs.size(), kRenderThreads, cores});
-  std::vector<std::future<void>> apart;
-  for (std::size_t t = 1; t < threads; ++t) {
-    try {
-      apart.push_back(std::async(std::launch::async, work));
-    } catch (const std::system_error&) {
-      break;  // no thread to spare: fewer, then
+  // Those wanted now go first; this thread takes its share of them.
+  if (pool) {
+    pool->post(jobs);
+    pool->post(later);
+    for (auto& j : jobs) j->take();
+  } else {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i]->take();
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min({jobs.size(), kRenderThreads, cores});
+    std::vector<std::future<void>> apart;
+    for (std::size_t t = 1; t < threads; ++t) {
+      try {
+        apart.push_back(std::async(std::launch::async, work));
+      } catch (const std::system_error&) {
+        break;  // no thread to spare: fewer, then
+      }
     }
+    work();
+    for (auto& f : apart) f.get();
   }
-  work();
-  for (auto& f : apart) f.get();
-  for (Job& j : here) j.image = render(*j.picture, j.device, j.dpr);
-  for (std::vector<Job>* list : {&jobs, &here})
-    for (Job& j : *list) imageCache().put(j.key, std::move(j.image));
+  for (auto& j : later) coming().emplace(j->key, j);
+  for (auto& j : here) j->take();
+  for (auto* list : {&jobs, &here})
+    for (auto& j : *list) imageCache().put(j->key, j->wait());
 }
 
 }  // namespace
 
-void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio) {
+void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio,
+                    bool mayWait) {
   std::vector<Wanted> now;
   std::vector<Wanted>& into = batch().open ? batch().wanted : now;
-  for (const auto& [id, size] : wanted) into.push_back({id, size, devicePixelRatio});
+  for (const auto& [id, size] : wanted) into.push_back({id, size, devicePixelRatio, mayWait});
   if (!batch().open) renderNow(now);
 }
 
@@ -567,12 +682,27 @@ PictureBatch::~PictureBatch() {
   batch().open = false;
   renderNow(std::exchange(batch().wanted, {}));
 }
+
+PictureThreads::PictureThreads() : threads_(std::make_unique<RenderThreads>(kRenderThreads - 1)) {
+  if (!RenderThreads::current()) RenderThreads::current() = threads_.get();
+}
+
+PictureThreads::~PictureThreads() {
+  if (RenderThreads::current() != threads_.get()) return;
+  RenderThreads::current() = nullptr;
+  threads_.reset();
+}
+
 std::optional<QSize> naturalSize(std::string_view id) {
   const Picture* pic = catalogue().find(id);
   if (!pic) return std::nullopt;
   return QSize(pic->width, pic->height);
 }
 
-void clearPictureCache() { imageCache().clear(); }
+void clearPictureCache() {
+  for (auto& [key, job] : coming()) job->wait();
+  coming().clear();
+  imageCache().clear();
+}
 
 }  // namespace desktop

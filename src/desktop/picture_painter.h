@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,12 @@ std::optional<QSize> naturalSize(std::string_view id);
 // Renders and keeps those of the pictures (id, size in logical pixels) not
 // kept yet, side by side on a few threads: a window's pictures are most of
 // the time it takes to open. Those that show a window's miniature are
-// rendered on this thread, which must be the GUI thread.
-void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio = 1.0);
+// rendered on this thread, which must be the GUI thread. Those that mayWait
+// (a window behind the one in front) are left to the threads of a
+// PictureThreads, if there is one, to be ready when first painted: the
+// window in front is not kept waiting for them.
+void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio = 1.0,
+                    bool mayWait = false);
 
 // While one lives, renderPictures only takes note; all that was asked is
 // rendered together when it goes, so that the pictures of several windows
@@ -44,6 +49,21 @@ class PictureBatch {
   bool outer_;
 };
 void clearPictureCache();
+
+class RenderThreads;
+// While one lives, pictures are rendered on its threads, started once and
+// kept for the run. Made and ended on the GUI thread, within the
+// application's life.
+class PictureThreads {
+ public:
+  PictureThreads();
+  ~PictureThreads();
+  PictureThreads(const PictureThreads&) = delete;
+  PictureThreads& operator=(const PictureThreads&) = delete;
+
+ private:
+  std::unique_ptr<RenderThreads> threads_;
+};
 
 // A window of the program as its design shows it right after it opens, at
 // its client size; taken in a scratch run and kept. via, when given, names a

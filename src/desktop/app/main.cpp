@@ -19,6 +19,7 @@
 #include "desktop/host.h"
 #include "desktop/notice.h"
 #include "desktop/options.h"
+#include "desktop/picture_painter.h"
 #include "desktop/services.h"
 #include "forms/drive_c.h"
 #include "forms/registry.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Windows come and go as the run says; only its end ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The threads that render the pictures, for the whole run.
+  const desktop::PictureThreads pictureThreads;
 
   forms::SteadyClock clock;
   desktop::ToneBeeper beeper;
@@ -165,8 +168,7 @@ int main(int argc, char** argv) {
   desktop::Host host(run);
   shown = &host;
   host.onEnded([] { QCoreApplication::quit(); });
-  host.start("Form1");
-  if (!options->open.empty()) host.open(options->open);
+  host.start("Form1", options->open);
 
   if (!options->screenshot.empty()) {
     desktop::FormView* front = host.front();
@@ -174,6 +176,10 @@ int main(int argc, char** argv) {
       std::cerr << "girolandia: no window is on the screen\n";
       return 1;
     }
+    // Only the window in front is written: those behind it are left
+    // unpainted, and their pictures unwaited for.
+    for (const forms::Form* f : run.instances())
+      if (desktop::FormView* v = host.view(*f); v && v != front) v->setUpdatesEnabled(false);
     QCoreApplication::processEvents();
     const QImage shot = front->renderClient();
     if (!shot.save(QString::fromStdString(options->screenshot), "PNG")) {

@@ -253,9 +253,46 @@ TEST_F(StockFiles, ASaveNeverFollowsALinkAtATemporaryNameAndClearsWhatACrashLeft
   EXPECT_TRUE(bytes("outside.txt") == "not drive C's");
   EXPECT_EQ(fs::symlink_status(root / kBorsa).type(), fs::file_type::regular);
   EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\borsa.dat")->size(), 1080u);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "Quendri" / ".borsa.dat.girolandia-planted")));
   EXPECT_FALSE(fs::exists(root / "Quendri" / ".borsa.dat.girolandia-k3v9q2x1ab"));
-  EXPECT_EQ(entries("Quendri"), 2);  // the file, and another program's link left alone
+  EXPECT_EQ(fs::symlink_status(root / "Quendri" / ".borsa.dat.girolandia-planted").type(), fs::file_type::symlink);
+  EXPECT_EQ(entries("Quendri"), 3);  // the file, and two links that are not a save's
+}
+
+TEST_F(StockFiles, TheCleanUpRemovesOnlyRegularFilesNamedExactlyAsASavesTemporary) {
+  put(kBorsa, borsaFile());
+  put("outside.txt", "kept");
+  const fs::path q = root / "Quendri";
+  const auto regular = [&](const std::string& name) { put("Quendri/" + name, "x"); };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".borsa.dat.girolandia-0123456789", regular, true},
+      {".borsa.dat.girolandia-zzzzzzzzzz", regular, true},
+      {".borsa.dat.girolandia-notes", regular, false},
+      {".borsa.dat.girolandia-", regular, false},
+      {".borsa.dat.girolandia-0123456789a", regular, false},
+      {".borsa.dat.girolandia-012345678", regular, false},
+      {".borsa.dat.girolandia-ABCDEFGHIJ", regular, false},
+      {".borsa.dat.girolandia-0123-56789", regular, false},
+      {".Ftse.dat.girolandia-0123456789", regular, false},
+      {".borsa.dat.girolandia-pipe000000", [&](const std::string& n) { ::mkfifo((q / n).c_str(), 0644); }, false},
+      {".borsa.dat.girolandia-link000000",
+       [&](const std::string& n) { fs::create_symlink(root / "outside.txt", q / n); }, false},
+      {".borsa.dat.girolandia-dangling00", [&](const std::string& n) { fs::create_symlink(q / "none", q / n); },
+       false},
+      {".borsa.dat.girolandia-folder0000", [&](const std::string& n) { fs::create_directory(q / n); }, false},
+  };
+  for (const Case& k : cases) k.make(k.name);
+  open("Form39");
+  aggiorna();
+  EXPECT_EQ(message("Form39", "Label2"), "");
+  for (const Case& k : cases)
+    EXPECT_EQ(fs::exists(fs::symlink_status(q / k.name)), !k.removed) << k.name;
+  EXPECT_TRUE(bytes("outside.txt") == "kept");
+  EXPECT_EQ(fs::symlink_status(root / kBorsa).type(), fs::file_type::regular);
 }
 
 // ---- what stands in a file's place ----

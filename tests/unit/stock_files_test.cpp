@@ -522,6 +522,49 @@ TEST_F(StockFiles, NamesKeepTheEncodingOfTheirFile) {
   EXPECT_EQ(forms::DriveC(root).readLines("c:\\vantalia\\personale3\\personale3.dat")->at(kCells), "Citt\xE0");
 }
 
+TEST_F(StockFiles, ANameIsSavedOnlyIfTheNextLoadReadsItBack) {
+  struct Case {
+    const char* what;
+    std::string file;  // the file at load
+    std::string name;
+    bool saved;
+  };
+  const std::string longest(forms::kMaxLine, 'A');
+  const Case cases[] = {
+      {"the longest line", borsaFile(), longest, true},
+      {"one byte more", borsaFile(), longest + "A", false},
+      // Code page 1252 holds "à" in one byte: twice as long in the box.
+      {"the longest line in the code page", borsaFile(), std::string(forms::kMaxLine / 2, 'a') + [] {
+         std::string s;
+         for (std::size_t i = 0; i < forms::kMaxLine / 2; ++i) s += "à";
+         return s;
+       }(), true},
+      {"one byte more in UTF-8", portfolio(5, {"Città"}), longest.substr(1) + "à", false},
+  };
+  for (const Case& k : cases) {
+    put(kBorsa, k.file);
+    open("Form39");
+    ASSERT_EQ(message("Form39", "Label2"), "") << k.what;
+    type("Form39", "Text1", 4, k.name);
+    aggiorna();
+    const std::string said = message("Form39", "Label2");
+    run->form("Form39").Unload();
+    if (!k.saved) {
+      EXPECT_NE(said.find("Titolo 5: il nome è troppo lungo"), std::string::npos) << k.what << ": "
+                                                                                  << said.substr(0, 200);
+      EXPECT_TRUE(bytes(kBorsa) == k.file) << k.what;
+      continue;
+    }
+    EXPECT_EQ(said, "") << k.what;
+    open("Form39");
+    EXPECT_EQ(message("Form39", "Label2"), "") << k.what << ": " << message("Form39", "Label2").substr(0, 200);
+    EXPECT_TRUE(c("Form39", "Text1", 4).text() == k.name) << k.what;
+    EXPECT_TRUE(vars().StockNames[5] == k.name) << k.what;
+    EXPECT_EQ(c("Form39", "Text1", 29).text(), "T30") << k.what;
+    run->form("Form39").Unload();
+  }
+}
+
 TEST_F(StockFiles, CrCrLfLineEndsAndAByteOrderMarkReadAsTheFileMeantThem) {
   put(kBorsa, portfolio(6, {"Eni"}, "\r\r\n"));
   open("Form39");

@@ -38,6 +38,11 @@ struct FileStamp {
                                                  modifiedNs == o.modifiedNs && changedNs == o.changedNs));
   }
   bool wholeHashed() const { return present && hashed == size; }
+  // Whether now, the file read again, is the file this stamp was taken of:
+  // untouched since, or holding the very bytes that were read.
+  bool sameFileAs(const FileStamp& now) const {
+    return sameIdentity(now) || (wholeHashed() && now.wholeHashed() && size == now.size && hash == now.hash);
+  }
   bool operator==(const FileStamp&) const = default;
 };
 

@@ -141,13 +141,109 @@ TEST_F(StockFiles, TheDiaryIsNotReplacedByTheDaysItLoadedAfterItGrew) {
   EXPECT_TRUE(bytes(kFtse) == ftseFile(60));
   EXPECT_EQ(c("Form72", "Label38").caption(), "40");
   EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
-  // A correction reads the file afresh: its SALVA goes through.
+  // A correction does not take the grown file in under the old count.
   click("Form72", "Command8");
   run->typeText(c("Form72", "Text2"), "40");
   click("Form72", "Command9");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_TRUE(bytes(kFtse) == ftseFile(60));
+  // Opened again, the window counts 60 and its SALVA goes through.
+  run->form("Form72").Unload();
+  run->showDirect("Form72");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "60");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
   click("Form72", "Command1");
   EXPECT_EQ(message("Form72", "Label41"), "");
-  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 59 + 13), " 60 ");
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 60 + 13), " 61 ");
+}
+
+TEST_F(StockFiles, ACorrectionAfterASecondCopyStoredADayNeitherLoadsNorLetsANewDayOverwriteIt) {
+  put(kFtse, ftseFile(10));
+  run->showDirect("Form72");
+  ASSERT_EQ(c("Form72", "Label38").caption(), "10");
+  // Copy B, a process of its own, stores day 11.
+  const ChildResult b = inChild([&] {
+    forms::RunServices s;
+    s.clock = &clock;
+    s.dataDir = root;
+    forms::Run copyB(registry, std::move(s));
+    copyB.showDirect("Form72");
+    forms::Form& w = copyB.form("Form72");
+    copyB.click(w.control("Label1"));
+    for (int i = 0; i < 4; ++i) copyB.typeText(w.control("Text1", i), "31000");
+    copyB.click(w.control("Command1"));
+    return w.control("Label38").caption() + "|" + (w.control("Label41").visible() ? w.control("Label41").caption() : "");
+  });
+  ASSERT_TRUE(b.finished);
+  ASSERT_EQ(b.said, "11|");
+  const std::string withB = bytes(kFtse);
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 10 + 9), " 31000 ");
+
+  // In A: "Correzione", day 5, load.
+  click("Form72", "Command8");
+  run->typeText(c("Form72", "Text2"), "5");
+  const std::array<std::string, 4> before = {c("Form72", "Text1", 0).text(), c("Form72", "Text1", 1).text(),
+                                             c("Form72", "Text1", 2).text(), c("Form72", "Text1", 3).text()};
+  click("Form72", "Command9");
+  EXPECT_NE(message("Form72", "Label41").find("Ftse.dat è stato cambiato da quando questa finestra l'ha letto"),
+            std::string::npos)
+      << message("Form72", "Label41");
+  EXPECT_NE(message("Form72", "Label41").find("Riapri la finestra"), std::string::npos);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c("Form72", "Text1", i).text(), before[static_cast<std::size_t>(i)]);
+  // Neither the correction's SALVA nor a new day's touches B's day 11.
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_TRUE(bytes(kFtse) == withB);
+  EXPECT_EQ(c("Form72", "Label38").caption(), "10");
+
+  // Opened again, A reads 11 days; its correction and new day go on from there.
+  run->form("Form72").Unload();
+  run->showDirect("Form72");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "11");
+  click("Form72", "Command8");
+  run->typeText(c("Form72", "Text2"), "5");
+  click("Form72", "Command9");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "12");
+  const auto lines = forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat");
+  EXPECT_EQ(lines->at(14 * 10 + 9), " 31000 ");
+  EXPECT_EQ(lines->at(14 * 10 + 13), " 11 ");
+  EXPECT_EQ(lines->at(14 * 11 + 13), " 12 ");
+}
+
+TEST_F(StockFiles, WithOneCopyACorrectionRereadsTheFileButKeepsTheCountItShows) {
+  put(kFtse, ftseFile(10));
+  run->showDirect("Form72");
+  // Its own saves, and the same bytes saved again by someone else, are the
+  // file the window knows.
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  ASSERT_EQ(c("Form72", "Label38").caption(), "11");
+  replaceWith(kFtse, bytes(kFtse));
+  click("Form72", "Command8");
+  run->typeText(c("Form72", "Text2"), "3");
+  click("Form72", "Command9");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
+  type("Form72", "Text1", 3, "20100");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "11");
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 2 + 12), " 100 ");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "12");
 }
 
 // ---- the file the window read ----

@@ -142,14 +142,7 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
         out.brief = "Salvato, ma il disco non conferma la scrittura (" + cause + ").";
       }
       return out;
-    case forms::SaveStatus::Changed:
-      if (!data.stamp.present)
-        return refuse(f + " è stato creato da quando questa finestra l'ha cercato (forse da un'altra copia del "
-                          "programma): non viene sovrascritto. Riapri la finestra per leggerlo.",
-                      f + " è stato creato dopo la lettura: non viene sovrascritto.");
-      return refuse(f + " è stato cambiato da quando questa finestra l'ha letto (forse da un'altra copia del "
-                        "programma): non viene sovrascritto. Riapri la finestra per leggerlo com'è ora.",
-                    f + " è stato cambiato dopo la lettura: non viene sovrascritto.");
+    case forms::SaveStatus::Changed: return changedBehind(data);
     case forms::SaveStatus::ReadOnly:
       return refuse(f + " è di sola lettura: non viene sovrascritto. Nulla è cambiato.",
                     f + " è di sola lettura: nulla è cambiato.");
@@ -163,6 +156,21 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
   }
   const std::string cause = " (" + systemCause(saved.error) + "): nulla è cambiato.";
   return refuse("Salvataggio non riuscito su " + data.path + cause, "Salvataggio non riuscito" + cause);
+}
+
+Saved changedBehind(const DataFile& data) {
+  const std::string f = file(data.path);
+  Saved out;
+  if (!data.stamp.present) {
+    out.message = f + " è stato creato da quando questa finestra l'ha cercato (forse da un'altra copia del "
+                      "programma): non viene sovrascritto. Riapri la finestra per leggerlo.";
+    out.brief = f + " è stato creato dopo la lettura: non viene sovrascritto.";
+  } else {
+    out.message = f + " è stato cambiato da quando questa finestra l'ha letto (forse da un'altra copia del "
+                      "programma): non viene sovrascritto. Riapri la finestra per leggerlo com'è ora.";
+    out.brief = f + " è stato cambiato dopo la lettura: non viene sovrascritto.";
+  }
+  return out;
 }
 
 }  // namespace markets::stock

@@ -342,8 +342,22 @@ InputFile DriveC::open(std::string_view drivePath) const {
   struct stat st {};
   if (::lstat(p->c_str(), &st) != 0) {
     const int e = errno;
-    if (e == ENOENT) {
-      f.problem_ = FileProblem::Missing;
+    if (e == ENOENT || e == ELOOP) {
+      // A link on the way that leads nowhere is no missing file: a first
+      // save could not create it there.
+      f.problem_ = e == ENOENT ? FileProblem::Missing : FileProblem::Failed;
+      f.error_ = e == ENOENT ? 0 : e;
+      for (const std::string& folder : foldersOnTheWay(drivePath)) {
+        const auto q = map(folder);
+        struct stat on {}, target {};
+        if (!q || ::lstat(q->c_str(), &on) != 0) break;
+        if (!S_ISLNK(on.st_mode) || ::stat(q->c_str(), &target) == 0) continue;
+        if (errno != ENOENT && errno != ELOOP) break;
+        f.problem_ = errno == ENOENT ? FileProblem::FolderLinkDangling : FileProblem::FolderLinkLooping;
+        f.error_ = 0;
+        f.where_ = folder;
+        break;
+      }
     } else if (e == ENOTDIR || e == EACCES) {
       // Name the folder on the way that is at fault.
       f.problem_ = e == ENOTDIR ? FileProblem::FolderIsAFile : FileProblem::FolderDenied;

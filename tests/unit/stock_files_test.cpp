@@ -466,6 +466,113 @@ TEST_F(StockFiles, AFolderOnTheWayThatCannotBeReadOrIsAFileIsNamed) {
       << message("Form39", "Label2");
 }
 
+TEST_F(StockFiles, ALinkOnTheWayOrAFolderThatBecameAFileIsSaidInItalian) {
+  const fs::path q = root / "Quendri";
+  struct Case {
+    const char* what;
+    std::function<void()> atLoad, beforeSave;  // on a drive that holds the file
+    const char* loadSays;                      // null: the file reads
+    const char* saveSays;
+  };
+  const auto loop = [&] {
+    fs::remove_all(q);
+    fs::create_symlink(q, q);
+  };
+  const Case cases[] = {
+      {"a looping folder link at the load", loop, [] {},
+       "Il file c:\\Quendri\\borsa.dat non si raggiunge: c:\\Quendri è un collegamento che rimanda a se stesso",
+       "Il file c:\\Quendri\\borsa.dat non si è potuto leggere"},
+      {"a dangling folder link at the load",
+       [&] {
+         fs::remove_all(q);
+         fs::create_symlink(root / "nowhere", q);
+       },
+       [] {}, "Il file c:\\Quendri\\borsa.dat non si raggiunge: c:\\Quendri è un collegamento a una cartella che non c'è",
+       "Il file c:\\Quendri\\borsa.dat non si è potuto leggere"},
+      {"a looping folder link at the save", [] {}, loop, nullptr,
+       "Salvataggio non riuscito su c:\\Quendri\\borsa.dat (troppi collegamenti simbolici): nulla è cambiato."},
+      {"a file in the folder's place at the save", [] {},
+       [&] {
+         fs::remove_all(q);
+         std::ofstream(q) << "x";
+       },
+       nullptr, "La cartella c:\\Quendri non è più una cartella: nulla è cambiato."},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(q);
+    put(kBorsa, borsaFile());
+    k.atLoad();
+    open("Form39");
+    const std::string loaded = message("Form39", "Label2");
+    if (k.loadSays) {
+      EXPECT_EQ(loaded.find(k.loadSays), 0u) << k.what << ": " << loaded;
+    } else {
+      EXPECT_EQ(loaded, "") << k.what;
+    }
+    k.beforeSave();
+    const auto before = fs::symlink_status(q).type();
+    aggiorna();
+    const std::string saved = message("Form39", "Label2");
+    EXPECT_EQ(saved.find(k.saveSays), 0u) << k.what << ": " << saved;
+    for (const std::string& said : {loaded, saved})
+      for (const char* english : {"Too many", "levels", "Not a directory", "directory", "symbolic"})
+        EXPECT_EQ(said.find(english), std::string::npos) << k.what << ": " << said;
+    EXPECT_EQ(fs::symlink_status(q).type(), before) << k.what;
+    EXPECT_FALSE(fs::exists(root / "nowhere")) << k.what;
+    run->form("Form39").Unload();
+  }
+  // The diary names the link on its way as well.
+  fs::remove_all(q);
+  fs::create_symlink(root / "nowhere", q);
+  run->showDirect("Form72");
+  EXPECT_NE(message("Form72", "Label41").find("c:\\Quendri è un collegamento a una cartella che non c'è"),
+            std::string::npos)
+      << message("Form72", "Label41");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "nowhere"));
+}
+
+TEST_F(StockFiles, AFirstSaveThatFailsAfterMakingItsFolderSaysTheFolderIsLeft) {
+  // No file and no folder: the first save makes c:\Quendri, then the write
+  // fails part way.
+  open("Form39");
+  const ChildResult r = inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    aggiorna();
+    std::string said = message("Form39", "Label2") + "|";
+    // In brief, for a window short of room, on a drive without the folder.
+    fs::remove(root / "Quendri");
+    Portfolio p;
+    DataFile file = readPortfolio(run->driveC(), 2, p).file;
+    return said + saveValues(run->driveC(), file, *portfolioLines(p.grid, p.names, file.encoding)).brief;
+  });
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.said.substr(0, r.said.find('|')),
+            "Salvataggio non riuscito su c:\\Quendri\\borsa.dat (il file supera la dimensione permessa): il file non "
+            "è stato creato; resta la cartella c:\\Quendri, creata ora.");
+  EXPECT_EQ(r.said.substr(r.said.find('|') + 1),
+            "Salvataggio non riuscito (il file supera la dimensione permessa): resta solo la cartella c:\\Quendri.");
+  EXPECT_TRUE(fs::is_directory(root / "Quendri"));
+  EXPECT_EQ(entries("Quendri"), 0);
+  // With the folder there, a failure changes nothing and says so.
+  run->form("Form39").Unload();
+  open("Form39");
+  const ChildResult again = inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    aggiorna();
+    return message("Form39", "Label2");
+  });
+  ASSERT_TRUE(again.finished);
+  EXPECT_NE(again.said.find("): nulla è cambiato."), std::string::npos) << again.said;
+  EXPECT_EQ(entries("Quendri"), 0);
+}
+
 // ---- huge files ----
 
 TEST_F(StockFiles, AHugeFileIsReadOnlyAsFarAsTheFormatNeeds) {

@@ -730,19 +730,22 @@ TEST_F(StockFiles, ANameIsSavedOnlyIfTheNextLoadReadsItBack) {
     const char* what;
     std::string file;  // the file at load
     std::string name;
-    bool saved;
+    const char* refused;  // null: saved
   };
   const std::string longest(forms::kMaxLine, 'A');
+  std::string accents;  // "à" is one byte in code page 1252, two in the box
+  for (std::size_t i = 0; i < forms::kMaxLine / 2; ++i) accents += "à";
+  constexpr const char* kTooLong = "Titolo 5: il nome è troppo lungo.";
+  constexpr const char* kNotBack = "Titolo 5: il nome non si rileggerebbe dal file come è scritto.";
   const Case cases[] = {
-      {"the longest line", borsaFile(), longest, true},
-      {"one byte more", borsaFile(), longest + "A", false},
-      // Code page 1252 holds "à" in one byte: twice as long in the box.
-      {"the longest line in the code page", borsaFile(), std::string(forms::kMaxLine / 2, 'a') + [] {
-         std::string s;
-         for (std::size_t i = 0; i < forms::kMaxLine / 2; ++i) s += "à";
-         return s;
-       }(), true},
-      {"one byte more in UTF-8", portfolio(5, {"Città"}), longest.substr(1) + "à", false},
+      {"the longest line", borsaFile(), longest, nullptr},
+      {"one byte more", borsaFile(), longest + "A", kTooLong},
+      {"the longest line in the code page", borsaFile(), std::string(forms::kMaxLine / 2, 'a') + accents, nullptr},
+      {"one byte more in UTF-8", portfolio(5, {"Città"}), longest.substr(1) + "à", kTooLong},
+      // Its code page bytes C3 A9 are UTF-8 for "é".
+      {"code page bytes that read as UTF-8", borsaFile(), "Ã©", kNotBack},
+      {"the same in a UTF-8 file", portfolio(5, {"Città"}), "Ã©", nullptr},
+      {"code page bytes that are no UTF-8", borsaFile(), "Ã", nullptr},
   };
   for (const Case& k : cases) {
     put(kBorsa, k.file);
@@ -752,9 +755,8 @@ TEST_F(StockFiles, ANameIsSavedOnlyIfTheNextLoadReadsItBack) {
     aggiorna();
     const std::string said = message("Form39", "Label2");
     run->form("Form39").Unload();
-    if (!k.saved) {
-      EXPECT_NE(said.find("Titolo 5: il nome è troppo lungo"), std::string::npos) << k.what << ": "
-                                                                                  << said.substr(0, 200);
+    if (k.refused) {
+      EXPECT_EQ(said, k.refused) << k.what << ": " << said.substr(0, 200);
       EXPECT_TRUE(bytes(kBorsa) == k.file) << k.what;
       continue;
     }

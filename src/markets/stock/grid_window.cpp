@@ -188,6 +188,10 @@ PortfolioSave savePortfolio(forms::Run& run, const Grid& grid, const forms::Arra
       refusal.show("Titolo " + std::to_string(s) + ": il nome è troppo lungo.");
       return PortfolioSave::Refused;
     }
+  if (const int s = nameNotReadBack(*lines, names); s != 0) {
+    refusal.show("Titolo " + std::to_string(s) + ": il nome non si rileggerebbe dal file come è scritto.");
+    return PortfolioSave::Refused;
+  }
   const Saved saved = saveValues(run.driveC(), file, *lines);
   if (!saved.message.empty()) refusal.show(brief ? saved.brief : saved.message);
   if (!saved.done) return PortfolioSave::Refused;

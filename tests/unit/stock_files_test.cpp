@@ -174,7 +174,8 @@ TEST_F(StockFiles, ACorrectionAfterASecondCopyStoredADayNeitherLoadsNorLetsANewD
     copyB.click(w.control("Label1"));
     for (int i = 0; i < 4; ++i) copyB.typeText(w.control("Text1", i), "31000");
     copyB.click(w.control("Command1"));
-    return w.control("Label38").caption() + "|" + (w.control("Label41").visible() ? w.control("Label41").caption() : "");
+    const forms::Control& notice = w.control("Label41");
+    return w.control("Label38").caption() + "|" + (notice.visible() ? notice.caption() : "");
   });
   ASSERT_TRUE(b.finished);
   ASSERT_EQ(b.said, "11|");
@@ -487,7 +488,8 @@ TEST_F(StockFiles, ALinkOnTheWayOrAFolderThatBecameAFileIsSaidInItalian) {
          fs::remove_all(q);
          fs::create_symlink(root / "nowhere", q);
        },
-       [] {}, "Il file c:\\Quendri\\borsa.dat non si raggiunge: c:\\Quendri è un collegamento a una cartella che non c'è",
+       [] {},
+       "Il file c:\\Quendri\\borsa.dat non si raggiunge: c:\\Quendri è un collegamento a una cartella che non c'è",
        "Il file c:\\Quendri\\borsa.dat non si è potuto leggere"},
       {"a looping folder link at the save", [] {}, loop, nullptr,
        "Salvataggio non riuscito su c:\\Quendri\\borsa.dat (troppi collegamenti simbolici): nulla è cambiato."},

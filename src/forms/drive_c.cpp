@@ -22,8 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Temporary files of a save are hidden beside the file, named after it:
-// ".borsa.dat.girolandia-k3v9q2x1".
+// ".borsa.dat.girolandia-k3v9q2x1ab", ten of kTempDigits after the mark.
 constexpr std::string_view kTempMark = ".girolandia-";
+constexpr std::string_view kTempDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTempLength = 10;
 
 // A save that finds another copy of the program saving into the same
 // folder waits for it this long (its save takes milliseconds).
@@ -116,11 +118,17 @@ std::string tempName(const std::string& name) {
   }();
   std::mt19937_64 mix(seed ^ (static_cast<std::uint64_t>(::getpid()) << 20) ^ counter.fetch_add(1) ^
                       static_cast<std::uint64_t>(std::time(nullptr)));
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string out = "." + name + std::string(kTempMark);
   std::uint64_t r = mix();
-  for (int i = 0; i < 10; ++i, r /= 36) out += kDigits[r % 36];
+  for (std::size_t i = 0; i < kTempLength; ++i, r /= kTempDigits.size()) out += kTempDigits[r % kTempDigits.size()];
   return out;
+}
+
+// Whether entry is a name tempName gives for name.
+bool isTempName(std::string_view entry, const std::string& name) {
+  const std::string prefix = "." + name + std::string(kTempMark);
+  return entry.size() == prefix.size() + kTempLength && entry.substr(0, prefix.size()) == prefix &&
+         entry.find_first_not_of(kTempDigits, prefix.size()) == std::string_view::npos;
 }
 
 // Holds the folder for one save: two copies of the program never check and
@@ -139,7 +147,9 @@ Lock lockFolder(int dir) {
 }
 
 // Temporary files of this file that a crash left; only safe to remove while
-// the folder is held, when no other save can be writing one.
+// the folder is held, when no other save can be writing one. Only what a
+// save makes goes: a regular file with a name of exactly that form, never
+// a user's file, pipe or link that merely starts like one.
 void removeStaleTemporaries(int dir, const std::string& name) {
   const int copy = ::dup(dir);
   if (copy < 0) return;
@@ -148,12 +158,14 @@ void removeStaleTemporaries(int dir, const std::string& name) {
     ::close(copy);
     return;
   }
-  const std::string prefix = "." + name + std::string(kTempMark);
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(d))
-    if (std::string_view(e->d_name).substr(0, prefix.size()) == prefix) stale.emplace_back(e->d_name);
+    if (isTempName(e->d_name, name)) stale.emplace_back(e->d_name);
   ::closedir(d);
-  for (const std::string& s : stale) ::unlinkat(dir, s.c_str(), 0);
+  for (const std::string& s : stale) {
+    struct stat st {};
+    if (::fstatat(dir, s.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) ::unlinkat(dir, s.c_str(), 0);
+  }
 }
 
 // The hash of the whole file as it is now, or nothing when it cannot be
@@ -330,8 +342,22 @@ InputFile DriveC::open(std::string_view drivePath) const {
   struct stat st {};
   if (::lstat(p->c_str(), &st) != 0) {
     const int e = errno;
-    if (e == ENOENT) {
-      f.problem_ = FileProblem::Missing;
+    if (e == ENOENT || e == ELOOP) {
+      // A link on the way that leads nowhere is no missing file: a first
+      // save could not create it there.
+      f.problem_ = e == ENOENT ? FileProblem::Missing : FileProblem::Failed;
+      f.error_ = e == ENOENT ? 0 : e;
+      for (const std::string& folder : foldersOnTheWay(drivePath)) {
+        const auto q = map(folder);
+        struct stat on {}, target {};
+        if (!q || ::lstat(q->c_str(), &on) != 0) break;
+        if (!S_ISLNK(on.st_mode) || ::stat(q->c_str(), &target) == 0) continue;
+        if (errno != ENOENT && errno != ELOOP) break;
+        f.problem_ = errno == ENOENT ? FileProblem::FolderLinkDangling : FileProblem::FolderLinkLooping;
+        f.error_ = 0;
+        f.where_ = folder;
+        break;
+      }
     } else if (e == ENOTDIR || e == EACCES) {
       // Name the folder on the way that is at fault.
       f.problem_ = e == ENOTDIR ? FileProblem::FolderIsAFile : FileProblem::FolderDenied;

@@ -38,6 +38,11 @@ struct FileStamp {
                                                  modifiedNs == o.modifiedNs && changedNs == o.changedNs));
   }
   bool wholeHashed() const { return present && hashed == size; }
+  // Whether now, the file read again, is the file this stamp was taken of:
+  // untouched since, or holding the very bytes that were read.
+  bool sameFileAs(const FileStamp& now) const {
+    return sameIdentity(now) || (wholeHashed() && now.wholeHashed() && size == now.size && hash == now.hash);
+  }
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -55,6 +60,8 @@ enum class FileProblem {
   LoopingLink,    // a link that leads back to itself
   FolderIsAFile,  // a folder on the way is something else (where says which)
   FolderDenied,   // a folder on the way cannot be searched (where says which)
+  FolderLinkDangling,  // a folder on the way is a link to nothing (where says which)
+  FolderLinkLooping,   // a folder on the way is a link that leads back to itself (where)
   Denied,         // the file may not be read
   Failed,         // any other fault of the system (error says which)
 };
@@ -72,7 +79,7 @@ class InputFile {
   bool ok() const { return fd_ >= 0; }
   FileProblem problem() const { return problem_; }
   int error() const { return error_; }               // errno, for Failed
-  const std::string& where() const { return where_; }  // the folder, for FolderIsAFile and FolderDenied
+  const std::string& where() const { return where_; }  // the folder, for the problems on the way
   const FileStamp& stamp() const { return stamp_; }    // absent unless ok
 
   // Up to size bytes; 0 at the end of the file, -1 on a fault (error()).

@@ -50,7 +50,10 @@ bool LineReader::next(std::string& line) {
     line.append(from, lf);
     any = true;
     at_ = static_cast<std::size_t>(lf - buffer_.data());
-    if (line.size() > kMaxLine) {
+    // The CRs of a line's end (CR LF, CR CR LF) are not part of its
+    // length: a line of kMaxLine bytes, as a save may write it, still reads.
+    if (line.size() > kMaxLine + 2 ||
+        (line.size() > kMaxLine && line.find_first_not_of('\r', kMaxLine) != std::string::npos)) {
       ++lines_;
       fault_ = Fault::TooLong;
       return false;

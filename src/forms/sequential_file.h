@@ -18,8 +18,9 @@ namespace forms {
 // A number as print writes it: a minus sign or a blank, the digits, a blank.
 std::string printForm(long long value);
 
-// The longest line a data file may hold: a longer one is no value of the
-// formats, and reading stops there instead of taking it into memory.
+// The longest line a data file may hold, without its line end: a longer
+// one is no value of the formats, and reading stops there instead of taking
+// it into memory. A save writes no longer line.
 inline constexpr std::size_t kMaxLine = 65536;
 
 // The lines of an open file, in bounded memory. A line ends at LF; the CRs

@@ -109,6 +109,14 @@ TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
       {"folder", [&](StockRun& r) { fs::create_directories(at(r)); }},
       {"dangling link", [&](StockRun& r) { r.put(""); fs::remove(at(r)); fs::create_symlink(r.root / "x", at(r)); }},
       {"looping link", [&](StockRun& r) { r.put(""); fs::remove(at(r)); fs::create_symlink(at(r), at(r)); }},
+      {"dangling folder link", [](StockRun& r) {
+         fs::create_directories(r.root / "vantalia");
+         fs::create_symlink(r.root / "x", r.root / "vantalia" / "personale2");
+       }},
+      {"looping folder link", [](StockRun& r) {
+         fs::create_directories(r.root / "vantalia");
+         fs::create_symlink(r.root / "vantalia" / "personale2", r.root / "vantalia" / "personale2");
+       }},
       {"folder is a file", [](StockRun& r) {
          fs::create_directories(r.root / "vantalia");
          std::ofstream(r.root / "vantalia" / "personale2") << "x";
@@ -136,6 +144,8 @@ TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
       fatto();
       r.run->typeText(k.control("Text1", 29), "Ωmega");
       fatto();
+      r.run->typeText(k.control("Text1", 29), "Ã©");
+      fatto();
       r.run->typeText(k.control("Text1", 29), "T");
       fs::permissions(at(r), fs::perms(0444));
       fatto();
@@ -153,9 +163,34 @@ TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
         return markets::stock::saveValues(r.run->driveC(), file, *markets::stock::portfolioLines(
                                                                   p.grid, p.names, file.encoding)).brief;
       });
+      // The same for a first save that made the folder.
+      const auto first = stock_testing::inChild([&] {
+        const struct rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        fs::remove_all(r.root / "vantalia");
+        markets::stock::Portfolio p;
+        markets::stock::DataFile file = markets::stock::readPortfolio(r.run->driveC(), 3, p).file;
+        return markets::stock::saveValues(r.run->driveC(), file, *markets::stock::portfolioLines(
+                                                                  p.grid, p.names, file.encoding)).brief;
+      });
       std::signal(SIGXFSZ, SIG_DFL);
       ASSERT_TRUE(big.finished);
       notices.push_back(big.said);
+      ASSERT_TRUE(first.finished);
+      notices.push_back(first.said);
+      r.put(goodFile());
+      {
+        // The folder become a file by the time of the save.
+        markets::stock::Portfolio p;
+        markets::stock::DataFile file = markets::stock::readPortfolio(r.run->driveC(), 3, p).file;
+        fs::remove_all(r.root / "vantalia" / "personale2");
+        std::ofstream(r.root / "vantalia" / "personale2") << "x";
+        notices.push_back(markets::stock::saveValues(r.run->driveC(), file, *markets::stock::portfolioLines(
+                                                                             p.grid, p.names, file.encoding))
+                              .brief);
+        fs::remove(r.root / "vantalia" / "personale2");
+        r.put(goodFile());
+      }
       forms::DriveC unsynced(r.root);
       unsynced.setFolderSync([](int) { return EIO; });
       markets::stock::Portfolio p;
@@ -173,7 +208,7 @@ TEST(StockCaptions, TheCorrectionsNoticeFitsItsOneLine) {
       EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(n)), std::round(label.width() / 15)) << n;
     }
   }
-  EXPECT_EQ(checked, 15);
+  EXPECT_EQ(checked, 20);
 }
 
 // The grid's and the diary's notices wrap their texts: the longest file
@@ -214,6 +249,29 @@ TEST(StockCaptions, TheGridsAndTheDiarysNoticesHoldTheirLongestFileMessages) {
     r.run->typeText(g.control("Text1", 29), "T");
     fs::permissions(r.root / "vantalia" / "personale2" / "personale2.dat", fs::perms(0444));
     aggiorna();
+    g.Unload();
+    // A first save that fails after making the folder.
+    fs::remove_all(r.root / "vantalia");
+    r.run->showDirect("Form39");
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto first = stock_testing::inChild([&] {
+      const struct rlimit limit{1024, 1024};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      r.run->click(g.control("Command3"));
+      return g.control("Label2").caption();
+    });
+    std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_TRUE(first.finished);
+    checked.push_back(first.said);
+    EXPECT_TRUE(fits(g.control("Label2"), first.said)) << first.said;
+    g.Unload();
+    // A link to nothing on the way, named at the load.
+    fs::remove_all(r.root / "vantalia");
+    fs::create_directories(r.root / "vantalia");
+    fs::create_symlink(r.root / "x", r.root / "vantalia" / "personale2");
+    r.run->showDirect("Form39");
+    checked.push_back(g.control("Label2").caption());
+    EXPECT_TRUE(fits(g.control("Label2"), g.control("Label2").caption())) << g.control("Label2").caption();
   }
   {
     StockRun r;
@@ -226,6 +284,6 @@ TEST(StockCaptions, TheGridsAndTheDiarysNoticesHoldTheirLongestFileMessages) {
     checked.push_back(notice.caption());
     EXPECT_TRUE(fits(notice, notice.caption())) << notice.caption();
   }
-  EXPECT_EQ(checked.size(), 5u);
+  EXPECT_EQ(checked.size(), 7u);
   for (const std::string& c : checked) EXPECT_FALSE(c.empty());
 }

@@ -116,6 +116,32 @@ TEST_F(SequentialFileOnDrive, ReadingStopsAtWhatTheFormatNeeds) {
   EXPECT_LE(tooLong.stamp.hashed, static_cast<std::int64_t>(3 * forms::kMaxLine));
 }
 
+TEST_F(SequentialFileOnDrive, ALineOfTheLongestLengthReadsWhateverItsLineEnd) {
+  const std::string longest(forms::kMaxLine, 'n');
+  const std::pair<std::string, forms::ReadStatus> cases[] = {
+      {longest + "\r\n", forms::ReadStatus::Ok},
+      {longest + "\r\r\n", forms::ReadStatus::Ok},
+      {longest + "\n", forms::ReadStatus::Ok},
+      {longest, forms::ReadStatus::Ok},
+      {longest + "\r", forms::ReadStatus::Ok},
+      {longest + "n\r\n", forms::ReadStatus::TooLong},
+      {longest + "\rn\r\n", forms::ReadStatus::TooLong},
+      {longest + "\r\r\r\n", forms::ReadStatus::TooLong},
+  };
+  for (const auto& [line, status] : cases) {
+    put("Quendri/x.dat", " 1 \r\n" + line + "\r\n 3 \r\n");
+    std::vector<std::string> got;
+    const auto r = read("c:\\Quendri\\x.dat", 3, got);
+    EXPECT_EQ(r.status, status) << line.size();
+    if (status == forms::ReadStatus::Ok) {
+      ASSERT_EQ(got.size(), 3u);
+      EXPECT_TRUE(got[1] == longest) << got[1].size();
+    } else {
+      EXPECT_EQ(r.at, 2u);
+    }
+  }
+}
+
 TEST_F(SequentialFileOnDrive, InAOneValueALineFileACommaIsNoSecondValue) {
   put("Quendri/x.dat", " 1 \r\n1,2\r\n 3 \r\n");
   std::vector<std::string> got;

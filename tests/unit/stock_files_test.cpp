@@ -141,13 +141,110 @@ TEST_F(StockFiles, TheDiaryIsNotReplacedByTheDaysItLoadedAfterItGrew) {
   EXPECT_TRUE(bytes(kFtse) == ftseFile(60));
   EXPECT_EQ(c("Form72", "Label38").caption(), "40");
   EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
-  // A correction reads the file afresh: its SALVA goes through.
+  // A correction does not take the grown file in under the old count.
   click("Form72", "Command8");
   run->typeText(c("Form72", "Text2"), "40");
   click("Form72", "Command9");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_TRUE(bytes(kFtse) == ftseFile(60));
+  // Opened again, the window counts 60 and its SALVA goes through.
+  run->form("Form72").Unload();
+  run->showDirect("Form72");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "60");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
   click("Form72", "Command1");
   EXPECT_EQ(message("Form72", "Label41"), "");
-  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 59 + 13), " 60 ");
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 60 + 13), " 61 ");
+}
+
+TEST_F(StockFiles, ACorrectionAfterASecondCopyStoredADayNeitherLoadsNorLetsANewDayOverwriteIt) {
+  put(kFtse, ftseFile(10));
+  run->showDirect("Form72");
+  ASSERT_EQ(c("Form72", "Label38").caption(), "10");
+  // Copy B, a process of its own, stores day 11.
+  const ChildResult b = inChild([&] {
+    forms::RunServices s;
+    s.clock = &clock;
+    s.dataDir = root;
+    forms::Run copyB(registry, std::move(s));
+    copyB.showDirect("Form72");
+    forms::Form& w = copyB.form("Form72");
+    copyB.click(w.control("Label1"));
+    for (int i = 0; i < 4; ++i) copyB.typeText(w.control("Text1", i), "31000");
+    copyB.click(w.control("Command1"));
+    const forms::Control& notice = w.control("Label41");
+    return w.control("Label38").caption() + "|" + (notice.visible() ? notice.caption() : "");
+  });
+  ASSERT_TRUE(b.finished);
+  ASSERT_EQ(b.said, "11|");
+  const std::string withB = bytes(kFtse);
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 10 + 9), " 31000 ");
+
+  // In A: "Correzione", day 5, load.
+  click("Form72", "Command8");
+  run->typeText(c("Form72", "Text2"), "5");
+  const std::array<std::string, 4> before = {c("Form72", "Text1", 0).text(), c("Form72", "Text1", 1).text(),
+                                             c("Form72", "Text1", 2).text(), c("Form72", "Text1", 3).text()};
+  click("Form72", "Command9");
+  EXPECT_NE(message("Form72", "Label41").find("Ftse.dat è stato cambiato da quando questa finestra l'ha letto"),
+            std::string::npos)
+      << message("Form72", "Label41");
+  EXPECT_NE(message("Form72", "Label41").find("Riapri la finestra"), std::string::npos);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c("Form72", "Text1", i).text(), before[static_cast<std::size_t>(i)]);
+  // Neither the correction's SALVA nor a new day's touches B's day 11.
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_TRUE(bytes(kFtse) == withB);
+  EXPECT_EQ(c("Form72", "Label38").caption(), "10");
+
+  // Opened again, A reads 11 days; its correction and new day go on from there.
+  run->form("Form72").Unload();
+  run->showDirect("Form72");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "11");
+  click("Form72", "Command8");
+  run->typeText(c("Form72", "Text2"), "5");
+  click("Form72", "Command9");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "12");
+  const auto lines = forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat");
+  EXPECT_EQ(lines->at(14 * 10 + 9), " 31000 ");
+  EXPECT_EQ(lines->at(14 * 10 + 13), " 11 ");
+  EXPECT_EQ(lines->at(14 * 11 + 13), " 12 ");
+}
+
+TEST_F(StockFiles, WithOneCopyACorrectionRereadsTheFileButKeepsTheCountItShows) {
+  put(kFtse, ftseFile(10));
+  run->showDirect("Form72");
+  // Its own saves, and the same bytes saved again by someone else, are the
+  // file the window knows.
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  ASSERT_EQ(c("Form72", "Label38").caption(), "11");
+  replaceWith(kFtse, bytes(kFtse));
+  click("Form72", "Command8");
+  run->typeText(c("Form72", "Text2"), "3");
+  click("Form72", "Command9");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Text1", 0).text(), "20000");
+  type("Form72", "Text1", 3, "20100");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "11");
+  EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\Ftse.dat")->at(14 * 2 + 12), " 100 ");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_EQ(message("Form72", "Label41"), "");
+  EXPECT_EQ(c("Form72", "Label38").caption(), "12");
 }
 
 // ---- the file the window read ----
@@ -253,9 +350,46 @@ TEST_F(StockFiles, ASaveNeverFollowsALinkAtATemporaryNameAndClearsWhatACrashLeft
   EXPECT_TRUE(bytes("outside.txt") == "not drive C's");
   EXPECT_EQ(fs::symlink_status(root / kBorsa).type(), fs::file_type::regular);
   EXPECT_EQ(forms::DriveC(root).readLines("c:\\Quendri\\borsa.dat")->size(), 1080u);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "Quendri" / ".borsa.dat.girolandia-planted")));
   EXPECT_FALSE(fs::exists(root / "Quendri" / ".borsa.dat.girolandia-k3v9q2x1ab"));
-  EXPECT_EQ(entries("Quendri"), 2);  // the file, and another program's link left alone
+  EXPECT_EQ(fs::symlink_status(root / "Quendri" / ".borsa.dat.girolandia-planted").type(), fs::file_type::symlink);
+  EXPECT_EQ(entries("Quendri"), 3);  // the file, and two links that are not a save's
+}
+
+TEST_F(StockFiles, TheCleanUpRemovesOnlyRegularFilesNamedExactlyAsASavesTemporary) {
+  put(kBorsa, borsaFile());
+  put("outside.txt", "kept");
+  const fs::path q = root / "Quendri";
+  const auto regular = [&](const std::string& name) { put("Quendri/" + name, "x"); };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".borsa.dat.girolandia-0123456789", regular, true},
+      {".borsa.dat.girolandia-zzzzzzzzzz", regular, true},
+      {".borsa.dat.girolandia-notes", regular, false},
+      {".borsa.dat.girolandia-", regular, false},
+      {".borsa.dat.girolandia-0123456789a", regular, false},
+      {".borsa.dat.girolandia-012345678", regular, false},
+      {".borsa.dat.girolandia-ABCDEFGHIJ", regular, false},
+      {".borsa.dat.girolandia-0123-56789", regular, false},
+      {".Ftse.dat.girolandia-0123456789", regular, false},
+      {".borsa.dat.girolandia-pipe000000", [&](const std::string& n) { ::mkfifo((q / n).c_str(), 0644); }, false},
+      {".borsa.dat.girolandia-link000000",
+       [&](const std::string& n) { fs::create_symlink(root / "outside.txt", q / n); }, false},
+      {".borsa.dat.girolandia-dangling00", [&](const std::string& n) { fs::create_symlink(q / "none", q / n); },
+       false},
+      {".borsa.dat.girolandia-folder0000", [&](const std::string& n) { fs::create_directory(q / n); }, false},
+  };
+  for (const Case& k : cases) k.make(k.name);
+  open("Form39");
+  aggiorna();
+  EXPECT_EQ(message("Form39", "Label2"), "");
+  for (const Case& k : cases)
+    EXPECT_EQ(fs::exists(fs::symlink_status(q / k.name)), !k.removed) << k.name;
+  EXPECT_TRUE(bytes("outside.txt") == "kept");
+  EXPECT_EQ(fs::symlink_status(root / kBorsa).type(), fs::file_type::regular);
 }
 
 // ---- what stands in a file's place ----
@@ -331,6 +465,114 @@ TEST_F(StockFiles, AFolderOnTheWayThatCannotBeReadOrIsAFileIsNamed) {
   open("Form39");
   EXPECT_NE(message("Form39", "Label2").find("c:\\Quendri non è una cartella"), std::string::npos)
       << message("Form39", "Label2");
+}
+
+TEST_F(StockFiles, ALinkOnTheWayOrAFolderThatBecameAFileIsSaidInItalian) {
+  const fs::path q = root / "Quendri";
+  struct Case {
+    const char* what;
+    std::function<void()> atLoad, beforeSave;  // on a drive that holds the file
+    const char* loadSays;                      // null: the file reads
+    const char* saveSays;
+  };
+  const auto loop = [&] {
+    fs::remove_all(q);
+    fs::create_symlink(q, q);
+  };
+  const Case cases[] = {
+      {"a looping folder link at the load", loop, [] {},
+       "Il file c:\\Quendri\\borsa.dat non si raggiunge: c:\\Quendri è un collegamento che rimanda a se stesso",
+       "Il file c:\\Quendri\\borsa.dat non si è potuto leggere"},
+      {"a dangling folder link at the load",
+       [&] {
+         fs::remove_all(q);
+         fs::create_symlink(root / "nowhere", q);
+       },
+       [] {},
+       "Il file c:\\Quendri\\borsa.dat non si raggiunge: c:\\Quendri è un collegamento a una cartella che non c'è",
+       "Il file c:\\Quendri\\borsa.dat non si è potuto leggere"},
+      {"a looping folder link at the save", [] {}, loop, nullptr,
+       "Salvataggio non riuscito su c:\\Quendri\\borsa.dat (troppi collegamenti simbolici): nulla è cambiato."},
+      {"a file in the folder's place at the save", [] {},
+       [&] {
+         fs::remove_all(q);
+         std::ofstream(q) << "x";
+       },
+       nullptr, "La cartella c:\\Quendri non è più una cartella: nulla è cambiato."},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(q);
+    put(kBorsa, borsaFile());
+    k.atLoad();
+    open("Form39");
+    const std::string loaded = message("Form39", "Label2");
+    if (k.loadSays) {
+      EXPECT_EQ(loaded.find(k.loadSays), 0u) << k.what << ": " << loaded;
+    } else {
+      EXPECT_EQ(loaded, "") << k.what;
+    }
+    k.beforeSave();
+    const auto before = fs::symlink_status(q).type();
+    aggiorna();
+    const std::string saved = message("Form39", "Label2");
+    EXPECT_EQ(saved.find(k.saveSays), 0u) << k.what << ": " << saved;
+    for (const std::string& said : {loaded, saved})
+      for (const char* english : {"Too many", "levels", "Not a directory", "directory", "symbolic"})
+        EXPECT_EQ(said.find(english), std::string::npos) << k.what << ": " << said;
+    EXPECT_EQ(fs::symlink_status(q).type(), before) << k.what;
+    EXPECT_FALSE(fs::exists(root / "nowhere")) << k.what;
+    run->form("Form39").Unload();
+  }
+  // The diary names the link on its way as well.
+  fs::remove_all(q);
+  fs::create_symlink(root / "nowhere", q);
+  run->showDirect("Form72");
+  EXPECT_NE(message("Form72", "Label41").find("c:\\Quendri è un collegamento a una cartella che non c'è"),
+            std::string::npos)
+      << message("Form72", "Label41");
+  for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
+  click("Form72", "Command1");
+  EXPECT_NE(message("Form72", "Label41").find("non viene sovrascritto"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "nowhere"));
+}
+
+TEST_F(StockFiles, AFirstSaveThatFailsAfterMakingItsFolderSaysTheFolderIsLeft) {
+  // No file and no folder: the first save makes c:\Quendri, then the write
+  // fails part way.
+  open("Form39");
+  const ChildResult r = inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    aggiorna();
+    std::string said = message("Form39", "Label2") + "|";
+    // In brief, for a window short of room, on a drive without the folder.
+    fs::remove(root / "Quendri");
+    Portfolio p;
+    DataFile file = readPortfolio(run->driveC(), 2, p).file;
+    return said + saveValues(run->driveC(), file, *portfolioLines(p.grid, p.names, file.encoding)).brief;
+  });
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.said.substr(0, r.said.find('|')),
+            "Salvataggio non riuscito su c:\\Quendri\\borsa.dat (il file supera la dimensione permessa): il file non "
+            "è stato creato; resta la cartella c:\\Quendri, creata ora.");
+  EXPECT_EQ(r.said.substr(r.said.find('|') + 1),
+            "Salvataggio non riuscito (il file supera la dimensione permessa): resta solo la cartella c:\\Quendri.");
+  EXPECT_TRUE(fs::is_directory(root / "Quendri"));
+  EXPECT_EQ(entries("Quendri"), 0);
+  // With the folder there, a failure changes nothing and says so.
+  run->form("Form39").Unload();
+  open("Form39");
+  const ChildResult again = inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    aggiorna();
+    return message("Form39", "Label2");
+  });
+  ASSERT_TRUE(again.finished);
+  EXPECT_NE(again.said.find("): nulla è cambiato."), std::string::npos) << again.said;
+  EXPECT_EQ(entries("Quendri"), 0);
 }
 
 // ---- huge files ----
@@ -483,6 +725,51 @@ TEST_F(StockFiles, NamesKeepTheEncodingOfTheirFile) {
   type("Form39", "Text1", 0, "Città");
   aggiorna();
   EXPECT_EQ(forms::DriveC(root).readLines("c:\\vantalia\\personale3\\personale3.dat")->at(kCells), "Citt\xE0");
+}
+
+TEST_F(StockFiles, ANameIsSavedOnlyIfTheNextLoadReadsItBack) {
+  struct Case {
+    const char* what;
+    std::string file;  // the file at load
+    std::string name;
+    const char* refused;  // null: saved
+  };
+  const std::string longest(forms::kMaxLine, 'A');
+  std::string accents;  // "à" is one byte in code page 1252, two in the box
+  for (std::size_t i = 0; i < forms::kMaxLine / 2; ++i) accents += "à";
+  constexpr const char* kTooLong = "Titolo 5: il nome è troppo lungo.";
+  constexpr const char* kNotBack = "Titolo 5: il nome non si rileggerebbe dal file come è scritto.";
+  const Case cases[] = {
+      {"the longest line", borsaFile(), longest, nullptr},
+      {"one byte more", borsaFile(), longest + "A", kTooLong},
+      {"the longest line in the code page", borsaFile(), std::string(forms::kMaxLine / 2, 'a') + accents, nullptr},
+      {"one byte more in UTF-8", portfolio(5, {"Città"}), longest.substr(1) + "à", kTooLong},
+      // Its code page bytes C3 A9 are UTF-8 for "é".
+      {"code page bytes that read as UTF-8", borsaFile(), "Ã©", kNotBack},
+      {"the same in a UTF-8 file", portfolio(5, {"Città"}), "Ã©", nullptr},
+      {"code page bytes that are no UTF-8", borsaFile(), "Ã", nullptr},
+  };
+  for (const Case& k : cases) {
+    put(kBorsa, k.file);
+    open("Form39");
+    ASSERT_EQ(message("Form39", "Label2"), "") << k.what;
+    type("Form39", "Text1", 4, k.name);
+    aggiorna();
+    const std::string said = message("Form39", "Label2");
+    run->form("Form39").Unload();
+    if (k.refused) {
+      EXPECT_EQ(said, k.refused) << k.what << ": " << said.substr(0, 200);
+      EXPECT_TRUE(bytes(kBorsa) == k.file) << k.what;
+      continue;
+    }
+    EXPECT_EQ(said, "") << k.what;
+    open("Form39");
+    EXPECT_EQ(message("Form39", "Label2"), "") << k.what << ": " << message("Form39", "Label2").substr(0, 200);
+    EXPECT_TRUE(c("Form39", "Text1", 4).text() == k.name) << k.what;
+    EXPECT_TRUE(vars().StockNames[5] == k.name) << k.what;
+    EXPECT_EQ(c("Form39", "Text1", 29).text(), "T30") << k.what;
+    run->form("Form39").Unload();
+  }
 }
 
 TEST_F(StockFiles, CrCrLfLineEndsAndAByteOrderMarkReadAsTheFileMeantThem) {

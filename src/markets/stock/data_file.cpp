@@ -37,6 +37,12 @@ Words problemWords(const forms::ReadValues& read, std::string_view path) {
     case forms::FileProblem::FolderIsAFile:
       return {f + " non si raggiunge: " + read.where + " non è una cartella" + kKept,
               read.where + " non è una cartella."};
+    case forms::FileProblem::FolderLinkDangling:
+      return {f + " non si raggiunge: " + read.where + " è un collegamento a una cartella che non c'è" + kKept,
+              read.where + " è un collegamento a nulla."};
+    case forms::FileProblem::FolderLinkLooping:
+      return {f + " non si raggiunge: " + read.where + " è un collegamento che rimanda a se stesso" + kKept,
+              read.where + " è un collegamento circolare."};
     case forms::FileProblem::FolderDenied:
       return {f + " non si raggiunge: la cartella " + read.where + " non si può leggere (permesso negato)" + kKept,
               "La cartella " + read.where + " non si può leggere."};
@@ -120,14 +126,23 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
   if (data.state == FileState::Unreadable)
     return refuse(f + " non si è potuto leggere: non viene sovrascritto. Nulla è cambiato.",
                   f + " non si è potuto leggere: nulla è cambiato.");
-  if (data.state == FileState::Missing) {
+  // A folder made for a first save stays when the save fails: the message
+  // says so in place of "nothing changed".
+  bool madeFolder = false;
+  if (data.state == FileState::Missing && !drive.folderExists(data.folder)) {
     int error = 0;
-    if (!drive.folderExists(data.folder) && !drive.makeFolder(data.folder, &error)) {
+    if (!drive.makeFolder(data.folder, &error)) {
       const std::string m = "Non si può creare la cartella " + data.folder + " (" + systemCause(error) +
                             "): nulla è cambiato.";
       return refuse(m, m);
     }
+    madeFolder = true;
   }
+  const std::string unchanged =
+      madeFolder ? "il file non è stato creato; resta la cartella " + data.folder + ", creata ora."
+                 : std::string("nulla è cambiato.");
+  const std::string unchangedBrief =
+      madeFolder ? "resta solo la cartella " + data.folder + "." : std::string("nulla è cambiato.");
   const forms::SaveOutcome saved = lines.save(drive, data.path, data.stamp);
   switch (saved.status) {
     case forms::SaveStatus::Saved:
@@ -142,27 +157,39 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
         out.brief = "Salvato, ma il disco non conferma la scrittura (" + cause + ").";
       }
       return out;
-    case forms::SaveStatus::Changed:
-      if (!data.stamp.present)
-        return refuse(f + " è stato creato da quando questa finestra l'ha cercato (forse da un'altra copia del "
-                          "programma): non viene sovrascritto. Riapri la finestra per leggerlo.",
-                      f + " è stato creato dopo la lettura: non viene sovrascritto.");
-      return refuse(f + " è stato cambiato da quando questa finestra l'ha letto (forse da un'altra copia del "
-                        "programma): non viene sovrascritto. Riapri la finestra per leggerlo com'è ora.",
-                    f + " è stato cambiato dopo la lettura: non viene sovrascritto.");
+    case forms::SaveStatus::Changed: return changedBehind(data);
     case forms::SaveStatus::ReadOnly:
       return refuse(f + " è di sola lettura: non viene sovrascritto. Nulla è cambiato.",
                     f + " è di sola lettura: nulla è cambiato.");
-    case forms::SaveStatus::NoFolder:
-      return refuse("La cartella " + data.folder + " non c'è più: nulla è cambiato.",
-                    "La cartella " + data.folder + " non c'è più: nulla è cambiato.");
+    case forms::SaveStatus::NoFolder: {
+      const std::string m = "La cartella " + data.folder +
+                            (saved.error == ENOTDIR ? " non è più una cartella" : " non c'è più") +
+                            ": nulla è cambiato.";
+      return refuse(m, m);
+    }
     case forms::SaveStatus::Busy:
-      return refuse(f + " è in salvataggio in un'altra copia del programma: nulla è cambiato. Riprova tra poco.",
+      return refuse(f + " è in salvataggio in un'altra copia del programma: " + unchanged + " Riprova tra poco.",
                     "Il file è in uso da un'altra copia del programma: riprova.");
     case forms::SaveStatus::Failed: break;
   }
-  const std::string cause = " (" + systemCause(saved.error) + "): nulla è cambiato.";
-  return refuse("Salvataggio non riuscito su " + data.path + cause, "Salvataggio non riuscito" + cause);
+  const std::string cause = " (" + systemCause(saved.error) + "): ";
+  return refuse("Salvataggio non riuscito su " + data.path + cause + unchanged,
+                "Salvataggio non riuscito" + cause + unchangedBrief);
+}
+
+Saved changedBehind(const DataFile& data) {
+  const std::string f = file(data.path);
+  Saved out;
+  if (!data.stamp.present) {
+    out.message = f + " è stato creato da quando questa finestra l'ha cercato (forse da un'altra copia del "
+                      "programma): non viene sovrascritto. Riapri la finestra per leggerlo.";
+    out.brief = f + " è stato creato dopo la lettura: non viene sovrascritto.";
+  } else {
+    out.message = f + " è stato cambiato da quando questa finestra l'ha letto (forse da un'altra copia del "
+                      "programma): non viene sovrascritto. Riapri la finestra per leggerlo com'è ora.";
+    out.brief = f + " è stato cambiato dopo la lettura: non viene sovrascritto.";
+  }
+  return out;
 }
 
 }  // namespace markets::stock

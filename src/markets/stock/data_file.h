@@ -54,4 +54,9 @@ struct Saved {
 // success the file's stamp is the new file's.
 Saved saveValues(const forms::DriveC& drive, DataFile& file, const forms::SequentialWriter& lines);
 
+// The refusal of a file that is no longer the one its window read or saved
+// (another copy of the program, an edit by hand): nothing is written, and
+// the window is to be opened again to read it as it is now.
+Saved changedBehind(const DataFile& file);
+
 }  // namespace markets::stock

@@ -154,6 +154,7 @@ class Form72 final : public forms::Form {
   void onLoad() override {
     const Loaded loaded = readFtse(run().driveC(), table_);
     file_ = loaded.file;
+    counted_ = loaded.file.stamp;
     if (!loaded.message.empty()) refusal.show(loaded.message);
     Label38->setCaption(forms::formatInt(storedDays(table_)));
     correctionFlag_ = 0;
@@ -202,11 +203,20 @@ class Form72 final : public forms::Form {
     // replaced by a save until it reads again.
     FtseTable fresh;
     const Loaded loaded = readFtse(run().driveC(), fresh);
-    file_ = loaded.file;
-    if (file_.state != FileState::Ok) {
+    if (loaded.file.state != FileState::Ok) {
+      file_ = loaded.file;
       refusal.show(loaded.message);
       return;
     }
+    // The count is not taken again: a file that is no longer the one it
+    // was counted from (another copy stored a day) would have new days
+    // stored over its own. Nothing changes, and SALVA refuses it too.
+    if (!counted_.sameFileAs(loaded.file.stamp)) {
+      refusal.show(changedBehind(file_).message);
+      return;
+    }
+    file_ = loaded.file;
+    counted_ = file_.stamp;
     table_ = std::move(fresh);
     const DayRecord& day = table_[static_cast<std::size_t>(*p)];
     for (int k = 1; k <= kSlots; ++k)
@@ -270,6 +280,7 @@ class Form72 final : public forms::Form {
       return;
     }
     table_[static_cast<std::size_t>(p)] = day;
+    counted_ = file_.stamp;
     if (correctionFlag_ != 1) Label38->setCaption(forms::formatInt(p));
     clearScreen();
     correctionFlag_ = 0;
@@ -323,6 +334,9 @@ class Form72 final : public forms::Form {
   std::int16_t correctionFlag_ = 0;
   // The diary as last read, to which SALVA saves.
   DataFile file_;
+  // The file that the table and the count stand for: the one the load read,
+  // or the last SALVA wrote.
+  forms::FileStamp counted_;
 };
 
 }  // namespace

@@ -171,10 +171,6 @@ PortfolioSave savePortfolio(forms::Run& run, const Grid& grid, const forms::Arra
       refusal.show(stock + ": il nome non può contenere virgole o virgolette né cominciare con uno spazio.");
       return PortfolioSave::Refused;
     }
-    if (name.size() > forms::kMaxLine) {
-      refusal.show(stock + ": il nome è troppo lungo.");
-      return PortfolioSave::Refused;
-    }
     names[static_cast<std::size_t>(s)] = name;
   }
   int bad = 0;
@@ -183,6 +179,17 @@ PortfolioSave savePortfolio(forms::Run& run, const Grid& grid, const forms::Arra
   if (!lines) {
     refusal.show("Titolo " + std::to_string(bad) + ": il nome contiene \"" + unheld +
                  "\", che il file (scritto come su Windows) non può contenere.");
+    return PortfolioSave::Refused;
+  }
+  // A line the next load could not take is not written: the name's bytes
+  // as the file holds them, not as the box does.
+  for (int s = 1; s <= kStocks; ++s)
+    if (lines->lines()[static_cast<std::size_t>(kCells + s - 1)].size() > forms::kMaxLine) {
+      refusal.show("Titolo " + std::to_string(s) + ": il nome è troppo lungo.");
+      return PortfolioSave::Refused;
+    }
+  if (const int s = nameNotReadBack(*lines, names); s != 0) {
+    refusal.show("Titolo " + std::to_string(s) + ": il nome non si rileggerebbe dal file come è scritto.");
     return PortfolioSave::Refused;
   }
   const Saved saved = saveValues(run.driveC(), file, *lines);

@@ -61,20 +61,33 @@ Loaded readPortfolio(const forms::DriveC& drive, std::int16_t mode, Portfolio& i
     into = Portfolio{};
     return loaded;
   }
+  loaded.file.encoding = decodeNames(scratch.names, loaded.byteOrderMark);
+  into = std::move(scratch);
+  return loaded;
+}
+
+forms::TextEncoding decodeNames(Names& names, bool byteOrderMark) {
   bool beyondAscii = false, allUtf8 = true;
   for (int s = 1; s <= kStocks; ++s) {
-    const std::string& name = scratch.names[static_cast<std::size_t>(s)];
+    const std::string& name = names[static_cast<std::size_t>(s)];
     beyondAscii = beyondAscii || std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; });
     allUtf8 = allUtf8 && forms::isUtf8(name);
   }
-  loaded.file.encoding = allUtf8 && (beyondAscii || loaded.byteOrderMark) ? forms::TextEncoding::Utf8
-                                                                          : forms::TextEncoding::Cp1252;
   for (int s = 1; s <= kStocks; ++s) {
-    std::string& name = scratch.names[static_cast<std::size_t>(s)];
+    std::string& name = names[static_cast<std::size_t>(s)];
     if (!forms::isUtf8(name)) name = forms::utf8FromCp1252(name);
   }
-  into = std::move(scratch);
-  return loaded;
+  return allUtf8 && (beyondAscii || byteOrderMark) ? forms::TextEncoding::Utf8 : forms::TextEncoding::Cp1252;
+}
+
+int nameNotReadBack(const forms::SequentialWriter& lines, const Names& names) {
+  Names read;
+  for (int s = 1; s <= kStocks; ++s)
+    read[static_cast<std::size_t>(s)] = lines.lines()[static_cast<std::size_t>(kCells + s - 1)];
+  decodeNames(read, false);
+  for (int s = 1; s <= kStocks; ++s)
+    if (read[static_cast<std::size_t>(s)] != names[static_cast<std::size_t>(s)]) return s;
+  return 0;
 }
 
 std::optional<forms::SequentialWriter> portfolioLines(const Grid& grid, const Names& names,

@@ -59,6 +59,15 @@ std::optional<forms::SequentialWriter> portfolioLines(const Grid& grid, const Na
                                                       forms::TextEncoding encoding, int* bad = nullptr,
                                                       std::string* unheld = nullptr);
 
+// The names of a file as read, from its bytes to UTF-8; answers the file's
+// encoding.
+forms::TextEncoding decodeNames(Names& names, bool byteOrderMark);
+
+// The first stock whose name the next load would read other than as it is
+// in names (code page 1252 bytes that look like UTF-8: "Ã©" would come back
+// as "é"); 0 when every name reads back.
+int nameNotReadBack(const forms::SequentialWriter& lines, const Names& names);
+
 // Every day one place to the left, today's codes as day 35.
 Grid shiftedIn(const Grid& grid, const DayCodes& today);
 

@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "forms/picture_file.h"
 #include "forms/services.h"
 
 namespace forms {
@@ -21,24 +23,32 @@ class Form;
 
 namespace desktop {
 
-// The file's bytes decoded for a box of that many logical pixels: scaled
-// into it when stretched, else as much of its top left at its natural size
-// (one file pixel a logical pixel) as the box shows. Decoding only what is
-// shown keeps a large photo quick to load. An empty box still decodes (to
-// one pixel), so that the answer tells whether the file can be shown. Null
-// when Qt's reader refuses the file: a bad table, a size past its allocation
-// limit.
-QImage decodePictureFile(const std::string& bytes, QSize box, bool stretch, double devicePixelRatio = 1.0);
+// What Qt's reader takes at its peak to decode the frame for a box of that
+// many device pixels, stretched into it or clipped to it: a multi-scan
+// frame's coefficients, the picture at the eighths the decoder scales to,
+// its rows of samples, and the picture scaled to the box.
+std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool stretch);
 
 struct PictureFileJob {
   std::shared_ptr<const std::string> bytes;
   QSize box;
   bool stretch = false;
   double devicePixelRatio = 1.0;
+  // What the decoding may take at its peak, the picture included.
+  std::uint64_t allowance = forms::kPictureLoadBudget;
   QImage image;
+  bool tooLarge = false;  // refused from its header, before decoding
 };
-// Decodes them side by side: a quiz pick loads six large photos, and
-// decoding is nearly all of its time.
+
+// The file's bytes decoded for a box of that many logical pixels: scaled
+// into it when stretched, else as much of its top left at its natural size
+// (one file pixel a logical pixel) as the box shows. Decoding only what is
+// shown keeps a large photo quick to load. An empty box still decodes (to
+// one pixel), so that the answer tells whether the file can be shown. Null
+// when Qt's reader refuses the file (a bad table), or, with tooLarge, when
+// its decoding would take more than the allowance.
+void decodePictureFile(PictureFileJob& job);
+// One after the other: each may take the whole allowance at its peak.
 void decodePictureFiles(std::vector<PictureFileJob>& jobs);
 
 // The job for a control's picture file as its box shows it now.
@@ -49,7 +59,7 @@ class PictureFileDecoder final : public forms::PictureDecoder {
   // The device pixel ratio a window is painted at.
   explicit PictureFileDecoder(std::function<double(const forms::Form&)> ratioOf) : ratioOf_(std::move(ratioOf)) {}
 
-  void decode(std::vector<Job>& jobs) override;
+  void decode(Job& job) override;
 
   // The picture decoded at the load for this job's control, bytes and box;
   // false when there is none, and the view decodes it itself.

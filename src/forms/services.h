@@ -3,6 +3,7 @@
 // the opening of a web page in the default browser and the decoding of the
 // picture files they load.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,18 +27,23 @@ class Control;
 
 // Decodes picture files as the desktop will show them. The windows ask it as
 // they load the files, so that one the desktop cannot show (a table its
-// decoder refuses, a size past its memory limit) is named like a missing
-// one. Headless there is none: a file is as good as its JPEG header.
+// decoder refuses, a decoding past what the load has left of its memory) is
+// named like a missing one. Headless there is none: a file is as good as its
+// JPEG header.
 class PictureDecoder {
  public:
+  enum class Outcome { Refused, TooLarge, Decoded };
   struct Job {
     const Control* control;                    // the box the picture is for
     std::shared_ptr<const std::string> bytes;  // the file as read
-    bool decoded = false;
+    std::uint64_t allowance = 0;               // bytes the decoding may take at its peak, its picture included
+    Outcome outcome = Outcome::Refused;
+    std::uint64_t kept = 0;                    // bytes of the picture decoded, kept for the box
   };
   virtual ~PictureDecoder() = default;
-  // Sets decoded for each file that shows in its box.
-  virtual void decode(std::vector<Job>& jobs) = 0;
+  // Decodes one file, or tells why not: one that the decoding would take
+  // more than the allowance for is refused before anything is decoded.
+  virtual void decode(Job& job) = 0;
 };
 
 // The kinds of page the program opens, each with one address setting.

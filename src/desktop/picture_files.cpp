@@ -27,22 +27,22 @@ QSize deviceSize(QSize box, double devicePixelRatio) {
 std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool stretch) {
   const auto w = static_cast<std::uint64_t>(frame.width), h = static_cast<std::uint64_t>(frame.height);
   const auto components = static_cast<std::uint64_t>(frame.components.size());
-  std::uint64_t out_w = w, out_h = h, scaled = 0;
+  std::uint64_t outWidth = w, outHeight = h, scaled = 0;
   if (stretch) {
     // Qt's reader lets the decoder scale by n/8, the least n that is not
     // below the box, then scales the rest of the way.
     const double f = std::min(static_cast<double>(w) / device.width(), static_cast<double>(h) / device.height());
     const auto n = static_cast<std::uint64_t>(std::clamp(static_cast<int>(std::ceil(8 / f)), 1, 8));
-    out_w = (w * n + 7) / 8;
-    out_h = (h * n + 7) / 8;
+    outWidth = (w * n + 7) / 8;
+    outHeight = (h * n + 7) / 8;
     scaled = static_cast<std::uint64_t>(device.width()) * static_cast<std::uint64_t>(device.height()) * 4;
   } else {
-    out_w = std::min<std::uint64_t>(w, static_cast<std::uint64_t>(std::max(0, device.width())));
-    out_h = std::min<std::uint64_t>(h, static_cast<std::uint64_t>(std::max(0, device.height())));
+    outWidth = std::min<std::uint64_t>(w, static_cast<std::uint64_t>(std::max(0, device.width())));
+    outHeight = std::min<std::uint64_t>(h, static_cast<std::uint64_t>(std::max(0, device.height())));
   }
   // Rows: the decoder's sample rows of every component, with room to spare.
   const std::uint64_t rows = w * std::max<std::uint64_t>(components, 4) * 64;
-  return forms::jpegCoefficientBytes(frame) + out_w * out_h * 4 + rows + scaled;
+  return forms::jpegCoefficientBytes(frame) + outWidth * outHeight * 4 + rows + scaled;
 }
 
 void decodePictureFile(PictureFileJob& job) {
@@ -67,7 +67,7 @@ void decodePictureFile(PictureFileJob& job) {
   // allocates anything.
   QImageReader reader(&buffer, "jpeg");
   const QSize natural = reader.size();
-  if (natural != QSize(frame->width, frame->height)) return;
+  if (natural.isEmpty() || natural.width() > forms::kMaxJpegSide || natural.height() > forms::kMaxJpegSide) return;
   if (box.isEmpty()) {
     reader.setScaledSize(QSize(1, 1));
     job.image = reader.read();

@@ -56,9 +56,11 @@ bool soundHuffman(std::string_view s) {
   return true;
 }
 
+}  // namespace
+
 // Walks the JPEG markers up to the start of the first scan; nothing at any
 // marker or table that does not fit the file.
-std::optional<JpegFrame> walkJpegHeader(std::string_view data) {
+std::optional<JpegFrame> readJpegFrame(std::string_view data) {
   std::size_t at = 0;
   const auto byte = [&]() -> int { return at < data.size() ? static_cast<unsigned char>(data[at++]) : -1; };
   if (byte() != 0xFF || byte() != 0xD8) return std::nullopt;
@@ -110,10 +112,6 @@ std::optional<JpegFrame> walkJpegHeader(std::string_view data) {
   }
 }
 
-}  // namespace
-
-std::optional<JpegFrame> readJpegFrame(std::string_view bytes) { return walkJpegHeader(bytes); }
-
 std::uint64_t jpegCoefficientBytes(const JpegFrame& frame) {
   if (!frame.multiScan) return 0;
   int hMax = 1, vMax = 1;
@@ -121,15 +119,15 @@ std::uint64_t jpegCoefficientBytes(const JpegFrame& frame) {
     hMax = std::max(hMax, k.h);
     vMax = std::max(vMax, k.v);
   }
-  const auto blocks = [](std::uint64_t side, int factor, int most) {
-    const std::uint64_t samples = (side * static_cast<std::uint64_t>(factor) + most - 1) / static_cast<std::uint64_t>(most);
-    const std::uint64_t count = (samples + 7) / 8;
-    return (count + factor - 1) / factor * factor;
+  // Blocks along one side of a component, in whole units of its factor.
+  const auto blocks = [](int side, int factor, int most) {
+    const auto f = static_cast<std::uint64_t>(factor), m = static_cast<std::uint64_t>(most);
+    const std::uint64_t samples = (static_cast<std::uint64_t>(side) * f + m - 1) / m;
+    return ((samples + 7) / 8 + f - 1) / f * f;
   };
   std::uint64_t total = 0;
   for (const JpegFrame::Component& k : frame.components)
-    total += blocks(static_cast<std::uint64_t>(frame.width), k.h, hMax) *
-             blocks(static_cast<std::uint64_t>(frame.height), k.v, vMax) * 64 * 2;
+    total += blocks(frame.width, k.h, hMax) * blocks(frame.height, k.v, vMax) * 64 * 2;
   return total;
 }
 
@@ -146,7 +144,7 @@ PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, st
   out.state = PictureFileState::Unreadable;
   if (file.state == WholeFileState::TooLarge) out.state = PictureFileState::TooLarge;
   if (file.state != WholeFileState::Read) return out;
-  const std::optional<JpegFrame> frame = walkJpegHeader(file.bytes);
+  const std::optional<JpegFrame> frame = readJpegFrame(file.bytes);
   if (!frame) return out;
   out.width = frame->width;
   out.height = frame->height;

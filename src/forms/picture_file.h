@@ -71,13 +71,14 @@ struct PictureFile {
 
 // Reads the file a drive path names, once: opened without waiting (a pipe
 // put in its place cannot hold the program), judged by what was opened, and
-// read whole when it is a regular file of at most maxBytes (a larger one is
-// too large). A JPEG is readable when its markers lead, within the file,
-// from the start of image to a frame header of sides 1..65500 and sampling
-// factors 1..4, through sound quantisation and Huffman tables, to the start
-// of the scan; and when the file and its coefficients fit in maxBytes.
+// read whole when it is a regular file of at most kMaxPictureFileBytes and
+// maxBytes (a larger one is too large). A JPEG is readable when its markers
+// lead, within the file, from the start of image to a frame header of sides
+// 1..65500 and sampling factors 1..4, through sound quantisation and
+// Huffman tables, to the start of the scan; and when the file and its
+// coefficients fit in maxBytes.
 PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath,
-                             std::uint64_t maxBytes = kMaxPictureFileBytes);
+                             std::uint64_t maxBytes = kPictureLoadBudget);
 
 // Loads picture files into image or picture boxes, one after the other,
 // within kPictureLoadBudget for them all: a readable file becomes its box's

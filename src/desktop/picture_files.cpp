@@ -5,7 +5,9 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "desktop/control_paint.h"
 #include "forms/control.h"
@@ -45,20 +47,34 @@ std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool st
   return forms::jpegCoefficientBytes(frame) + outWidth * outHeight * 4 + rows + scaled;
 }
 
-void decodePictureFile(PictureFileJob& job) {
-  job.image = QImage();
-  job.tooLarge = false;
-  if (!job.bytes) return;
-  const std::string& bytes = *job.bytes;
-  const std::optional<forms::JpegFrame> frame = forms::readJpegFrame(bytes);
-  if (!frame) return;
+namespace {
+
+// What decoding the job takes at its peak; nothing when its header does not
+// read.
+std::optional<std::uint64_t> peakOf(const PictureFileJob& job) {
+  if (!job.bytes) return std::nullopt;
+  const std::optional<forms::JpegFrame> frame = forms::readJpegFrame(*job.bytes);
+  if (!frame) return std::nullopt;
   const QSize box = job.box;
   const bool stretch = job.stretch && !box.isEmpty();
   const QSize device = box.isEmpty() ? QSize(1, 1) : stretch ? deviceSize(box, job.devicePixelRatio) : box;
-  if (decodingBytes(*frame, device, stretch || box.isEmpty()) > job.allowance) {
+  return decodingBytes(*frame, device, stretch || box.isEmpty());
+}
+
+// Decodes the job, what it takes at its peak known: nothing when its header
+// did not read, too large when that passes the allowance.
+void decodeWithin(PictureFileJob& job, std::optional<std::uint64_t> peak, std::uint64_t allowance) {
+  job.image = QImage();
+  job.tooLarge = false;
+  if (!peak) return;
+  if (*peak > allowance) {
     job.tooLarge = true;
     return;
   }
+  const std::string& bytes = *job.bytes;
+  const QSize box = job.box;
+  const bool stretch = job.stretch && !box.isEmpty();
+  const QSize device = stretch ? deviceSize(box, job.devicePixelRatio) : box;
   const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer;
   buffer.setData(data);
@@ -86,8 +102,45 @@ void decodePictureFile(PictureFileJob& job) {
   job.image = reader.read();
 }
 
-void decodePictureFiles(std::vector<PictureFileJob>& jobs) {
-  for (PictureFileJob& j : jobs) decodePictureFile(j);
+}  // namespace
+
+void decodePictureFile(PictureFileJob& job, std::uint64_t allowance) { decodeWithin(job, peakOf(job), allowance); }
+
+void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance) {
+  std::vector<std::optional<std::uint64_t>> peaks;
+  for (const PictureFileJob& j : jobs) peaks.push_back(peakOf(j));
+  std::uint64_t left = allowance;
+  std::size_t next = 0;
+  while (next < jobs.size()) {
+    // The next jobs whose peaks fit together in what is left; one that
+    // alone would not is refused as it comes.
+    std::vector<std::size_t> group;
+    std::uint64_t together = 0;
+    for (; next < jobs.size(); ++next) {
+      const std::uint64_t peak = peaks[next].value_or(0);
+      if (peak > left && group.empty()) {
+        decodeWithin(jobs[next], peaks[next], left);
+        continue;
+      }
+      if (together + peak > left) break;
+      together += peak;
+      group.push_back(next);
+    }
+    std::vector<std::future<void>> apart;
+    for (std::size_t k = 1; k < group.size(); ++k) {
+      PictureFileJob& j = jobs[group[k]];
+      const auto peak = peaks[group[k]];
+      try {
+        apart.push_back(std::async(std::launch::async, [&j, peak, left] { decodeWithin(j, peak, left); }));
+      } catch (const std::system_error&) {
+        decodeWithin(j, peak, left);  // no thread to spare: here, then
+      }
+    }
+    if (!group.empty()) decodeWithin(jobs[group.front()], peaks[group.front()], left);
+    for (auto& f : apart) f.get();
+    // What they decoded stays while the rest decode.
+    for (const std::size_t k : group) left -= std::min(left, static_cast<std::uint64_t>(jobs[k].image.sizeInBytes()));
+  }
 }
 
 PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio) {
@@ -99,17 +152,22 @@ PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio) 
   return job;
 }
 
-void PictureFileDecoder::decode(Job& job) {
-  PictureFileJob w = pictureFileJob(*job.control, ratioOf_(job.control->form()));
-  w.bytes = job.bytes;  // not yet the control's
-  w.allowance = job.allowance;
-  decodePictureFile(w);
-  job.outcome = w.tooLarge           ? Outcome::TooLarge
-                : w.image.isNull()   ? Outcome::Refused
-                                     : Outcome::Decoded;
-  job.kept = job.outcome == Outcome::Decoded ? static_cast<std::uint64_t>(w.image.sizeInBytes()) : 0;
-  if (job.outcome == Outcome::Decoded) decoded_[job.control] = std::move(w);
-  else decoded_.erase(job.control);
+void PictureFileDecoder::decode(std::vector<Job>& jobs, std::uint64_t allowance) {
+  std::vector<PictureFileJob> work;
+  work.reserve(jobs.size());
+  for (const Job& j : jobs) {
+    PictureFileJob w = pictureFileJob(*j.control, ratioOf_(j.control->form()));
+    w.bytes = j.bytes;  // not yet the control's
+    work.push_back(std::move(w));
+  }
+  decodePictureFiles(work, allowance);
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    jobs[i].outcome = work[i].tooLarge         ? Outcome::TooLarge
+                      : work[i].image.isNull() ? Outcome::Refused
+                                               : Outcome::Decoded;
+    if (jobs[i].outcome == Outcome::Decoded) decoded_[jobs[i].control] = std::move(work[i]);
+    else decoded_.erase(jobs[i].control);
+  }
 }
 
 bool PictureFileDecoder::take(const forms::Control& c, PictureFileJob& job) {

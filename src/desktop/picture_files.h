@@ -34,8 +34,6 @@ struct PictureFileJob {
   QSize box;
   bool stretch = false;
   double devicePixelRatio = 1.0;
-  // What the decoding may take at its peak, the picture included.
-  std::uint64_t allowance = forms::kPictureLoadBudget;
   QImage image;
   bool tooLarge = false;  // refused from its header, before decoding
 };
@@ -46,10 +44,14 @@ struct PictureFileJob {
 // shown keeps a large photo quick to load. An empty box still decodes (to
 // one pixel), so that the answer tells whether the file can be shown. Null
 // when Qt's reader refuses the file (a bad table), or, with tooLarge, when
-// its decoding would take more than the allowance.
-void decodePictureFile(PictureFileJob& job);
-// One after the other: each may take the whole allowance at its peak.
-void decodePictureFiles(std::vector<PictureFileJob>& jobs);
+// its decoding would take more than allowance bytes at its peak.
+void decodePictureFile(PictureFileJob& job, std::uint64_t allowance = forms::kPictureLoadBudget);
+// Decodes them within allowance bytes for all at the peak, the pictures
+// decoded included: side by side while what they take at their peak fits
+// together in what is left (a quiz pick loads six large photos, and decoding
+// is nearly all of its time), else one after the other; one that alone
+// would take more than is left is too large.
+void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance = forms::kPictureLoadBudget);
 
 // The job for a control's picture file as its box shows it now.
 PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio);
@@ -59,7 +61,7 @@ class PictureFileDecoder final : public forms::PictureDecoder {
   // The device pixel ratio a window is painted at.
   explicit PictureFileDecoder(std::function<double(const forms::Form&)> ratioOf) : ratioOf_(std::move(ratioOf)) {}
 
-  void decode(Job& job) override;
+  void decode(std::vector<Job>& jobs, std::uint64_t allowance) override;
 
   // The picture decoded at the load for this job's control, bytes and box;
   // false when there is none, and the view decodes it itself.

@@ -160,29 +160,31 @@ PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, st
 std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads) {
   std::vector<PictureFile> files;
   files.reserve(loads.size());
-  // One file at a time, each decoded before the next is read: what one load
-  // takes at its peak is its bytes and the pictures kept so far, and one
-  // decoding.
+  // The bytes read are held until the load ends; what they leave of the
+  // budget is the decoder's.
   std::uint64_t left = kPictureLoadBudget;
   for (const PictureLoad& l : loads) {
-    Run& run = l.control->form().run();
-    PictureFile file = probePictureFile(run.driveC(), l.drivePath, left);
-    if (file.readable()) {
-      const std::uint64_t size = file.bytes->size();
-      std::uint64_t kept = 0;
-      if (PictureDecoder* decoder = run.pictureDecoder()) {
-        PictureDecoder::Job job{l.control, file.bytes, left - size};
-        decoder->decode(job);
-        if (job.outcome != PictureDecoder::Outcome::Decoded) {
-          file.state = job.outcome == PictureDecoder::Outcome::TooLarge ? PictureFileState::TooLarge
-                                                                        : PictureFileState::Unreadable;
-          file.bytes.reset();
-        }
-        kept = job.kept;
+    files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left));
+    if (files.back().readable()) left -= files.back().bytes->size();
+  }
+  if (!loads.empty()) {
+    if (PictureDecoder* decoder = loads.front().control->form().run().pictureDecoder()) {
+      std::vector<PictureDecoder::Job> jobs;
+      std::vector<std::size_t> of;
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].readable()) continue;
+        jobs.push_back({loads[i].control, files[i].bytes});
+        of.push_back(i);
       }
-      if (file.readable()) left -= std::min(left, size + kept);
+      if (!jobs.empty()) decoder->decode(jobs, left);
+      for (std::size_t j = 0; j < jobs.size(); ++j) {
+        if (jobs[j].outcome == PictureDecoder::Outcome::Decoded) continue;
+        PictureFile& file = files[of[j]];
+        file.state = jobs[j].outcome == PictureDecoder::Outcome::TooLarge ? PictureFileState::TooLarge
+                                                                          : PictureFileState::Unreadable;
+        file.bytes.reset();
+      }
     }
-    files.push_back(std::move(file));
   }
   for (std::size_t i = 0; i < loads.size(); ++i) {
     Control& c = *loads[i].control;

@@ -80,14 +80,15 @@ struct PictureFile {
 PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath,
                              std::uint64_t maxBytes = kPictureLoadBudget);
 
-// Loads picture files into image or picture boxes, one after the other,
-// within kPictureLoadBudget for them all: a readable file becomes its box's
-// Picture (the drive path, with the bytes read), anything else leaves the
-// box empty. The run's picture decoder, when it has one (the desktop),
-// decodes each file read before the next is read, within what the budget
-// has left; a file it cannot decode counts as unreadable, one that would
-// pass the budget as too large. The answers, in order, tell the window what
-// happened, so that it can name a missing, unreadable or too large file.
+// Loads picture files into image or picture boxes, within kPictureLoadBudget
+// for them all: the files are read in order, each within what those before
+// it left of the budget; a readable file becomes its box's Picture (the
+// drive path, with the bytes read), anything else leaves the box empty. The
+// run's picture decoder, when it has one (the desktop), then decodes those
+// read within what their bytes left of the budget: a file it cannot decode
+// counts as unreadable, one whose decoding would pass the budget as too
+// large. The answers, in order, tell the window what happened, so that it
+// can name a missing, unreadable or too large file.
 struct PictureLoad {
   Control* control;
   std::string drivePath;

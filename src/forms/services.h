@@ -36,14 +36,13 @@ class PictureDecoder {
   struct Job {
     const Control* control;                    // the box the picture is for
     std::shared_ptr<const std::string> bytes;  // the file as read
-    std::uint64_t allowance = 0;               // bytes the decoding may take at its peak, its picture included
     Outcome outcome = Outcome::Refused;
-    std::uint64_t kept = 0;                    // bytes of the picture decoded, kept for the box
   };
   virtual ~PictureDecoder() = default;
-  // Decodes one file, or tells why not: one that the decoding would take
-  // more than the allowance for is refused before anything is decoded.
-  virtual void decode(Job& job) = 0;
+  // Decodes the files of one load, taking at most allowance bytes for them
+  // all at the peak, the pictures decoded included: a file whose decoding
+  // would take more than is left is refused before anything is decoded.
+  virtual void decode(std::vector<Job>& jobs, std::uint64_t allowance) = 0;
 };
 
 // The kinds of page the program opens, each with one address setting.

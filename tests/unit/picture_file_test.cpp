@@ -322,27 +322,26 @@ TEST_F(PictureFileTest, AFileWhoseCoefficientsPassTheBudgetIsTooLarge) {
 
 namespace {
 
-// A decoder whose every picture takes 100 MB at its peak and keeps them.
-struct HundredMegabyteDecoder final : forms::PictureDecoder {
-  std::vector<std::uint64_t> allowances;
-  void decode(Job& job) override {
-    allowances.push_back(job.allowance);
-    if (job.allowance < kNeed) {
-      job.outcome = Outcome::TooLarge;
-      return;
-    }
-    job.outcome = Outcome::Decoded;
-    job.kept = kNeed;
+// A decoder that tells what it was given, and answers each job in turn as
+// told.
+struct ScriptedDecoder final : forms::PictureDecoder {
+  std::vector<Outcome> answers;
+  std::size_t jobs = 0;
+  std::uint64_t allowance = 0;
+  void decode(std::vector<Job>& given, std::uint64_t left) override {
+    jobs = given.size();
+    allowance = left;
+    for (std::size_t i = 0; i < given.size() && i < answers.size(); ++i) given[i].outcome = answers[i];
   }
-  static constexpr std::uint64_t kNeed = 100u << 20;
 };
 
 }  // namespace
 
-// The files of one load are decoded one after the other, each given what the
-// budget has left after the bytes and pictures of those before it; one that
-// is not read takes nothing from it.
-TEST_F(PictureFileTest, ALoadDecodesOneFileAtATimeWithinWhatItsBudgetHasLeft) {
+// The files of one load are read in order, each within what the bytes of
+// those before it left of the budget; the decoder then has what is left for
+// all it decodes, and its answers name the files that could not be decoded
+// or would take too much.
+TEST_F(PictureFileTest, TheDecoderHasWhatTheBytesReadLeaveOfTheBudget) {
   const Bytes small = jpegBytes(16, 16);
   for (const char* name : {"7.jpg", "7c.jpg", "7p.jpg", "7m.jpg"}) write(folder() / name, small);
   write(folder() / "7i.jpg", {0x89, 'P', 'N', 'G'});
@@ -354,7 +353,9 @@ TEST_F(PictureFileTest, ALoadDecodesOneFileAtATimeWithinWhatItsBudgetHasLeft) {
   s.clock = &h.clock;
   s.dataDir = root;
   h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
-  HundredMegabyteDecoder decoder;
+  using Outcome = forms::PictureDecoder::Outcome;
+  ScriptedDecoder decoder;
+  decoder.answers = {Outcome::Decoded, Outcome::TooLarge, Outcome::Refused, Outcome::Decoded};
   h.run->setPictureDecoder(&decoder);
   h.run->start();
   forms::Form& f = h.form("Form1");
@@ -367,16 +368,13 @@ TEST_F(PictureFileTest, ALoadDecodesOneFileAtATimeWithinWhatItsBudgetHasLeft) {
                                      {&f.control("Image5"), "c:\\quendriale\\Tarmisa\\7m.jpg"}});
   });
   h.run->setPictureDecoder(nullptr);
+  EXPECT_EQ(decoder.jobs, 4u);  // not the file that did not read
+  EXPECT_EQ(decoder.allowance, forms::kPictureLoadBudget - 4 * small.size());
   using State = forms::PictureFileState;
   ASSERT_EQ(files.size(), 5u);
-  EXPECT_EQ(files[0].state, State::Readable);
-  EXPECT_EQ(files[1].state, State::Readable);
-  EXPECT_EQ(files[2].state, State::Unreadable);
-  EXPECT_EQ(files[3].state, State::TooLarge);
-  EXPECT_EQ(files[4].state, State::TooLarge);
-  const std::uint64_t size = small.size(), budget = forms::kPictureLoadBudget, need = HundredMegabyteDecoder::kNeed;
-  EXPECT_EQ(decoder.allowances, (std::vector<std::uint64_t>{budget - size, budget - need - 2 * size,
-                                                            budget - 2 * need - 3 * size, budget - 2 * need - 3 * size}));
-  EXPECT_EQ(f.control("Image2").picture(), "c:\\quendriale\\Tarmisa\\7c.jpg");
-  EXPECT_EQ(f.control("Image4").picture(), "");
+  const State want[] = {State::Readable, State::TooLarge, State::Unreadable, State::Unreadable, State::Readable};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(files[i].state, want[i]) << i;
+  EXPECT_EQ(f.control("Image1").picture(), "c:\\quendriale\\Tarmisa\\7.jpg");
+  EXPECT_EQ(f.control("Image2").picture(), "");
+  EXPECT_EQ(f.control("Image5").picture(), "c:\\quendriale\\Tarmisa\\7m.jpg");
 }

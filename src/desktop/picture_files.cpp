@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <system_error>
 
 #include "desktop/control_paint.h"
@@ -14,57 +15,144 @@
 
 namespace desktop {
 
-QImage decodePictureFile(const std::string& bytes, QSize box, bool stretch, double devicePixelRatio) {
+namespace {
+
+// The device pixels a stretched picture is decoded to.
+QSize deviceSize(QSize box, double devicePixelRatio) {
+  const double dpr = std::max(1.0, devicePixelRatio);
+  return {std::max(1, static_cast<int>(std::lround(box.width() * dpr))),
+          std::max(1, static_cast<int>(std::lround(box.height() * dpr)))};
+}
+
+}  // namespace
+
+std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool stretch) {
+  const auto w = static_cast<std::uint64_t>(frame.width), h = static_cast<std::uint64_t>(frame.height);
+  const auto components = static_cast<std::uint64_t>(frame.components.size());
+  std::uint64_t outWidth = w, outHeight = h, scaled = 0;
+  if (stretch) {
+    // Qt's reader lets the decoder scale by n/8, the least n that is not
+    // below the box, then scales the rest of the way.
+    const double f = std::min(static_cast<double>(w) / device.width(), static_cast<double>(h) / device.height());
+    const auto n = static_cast<std::uint64_t>(std::clamp(static_cast<int>(std::ceil(8 / f)), 1, 8));
+    outWidth = (w * n + 7) / 8;
+    outHeight = (h * n + 7) / 8;
+    scaled = static_cast<std::uint64_t>(device.width()) * static_cast<std::uint64_t>(device.height()) * 4;
+  } else {
+    outWidth = std::min<std::uint64_t>(w, static_cast<std::uint64_t>(std::max(0, device.width())));
+    outHeight = std::min<std::uint64_t>(h, static_cast<std::uint64_t>(std::max(0, device.height())));
+  }
+  // Rows: the decoder's sample rows of every component, with room to spare.
+  const std::uint64_t rows = w * std::max<std::uint64_t>(components, 4) * 64;
+  return forms::jpegCoefficientBytes(frame) + outWidth * outHeight * 4 + rows + scaled;
+}
+
+namespace {
+
+// What decoding the job takes at its peak; nothing when its header does not
+// read.
+std::optional<std::uint64_t> peakOf(const PictureFileJob& job) {
+  if (!job.bytes) return std::nullopt;
+  const std::optional<forms::JpegFrame> frame = forms::readJpegFrame(*job.bytes);
+  if (!frame) return std::nullopt;
+  const QSize box = job.box;
+  const bool stretch = job.stretch && !box.isEmpty();
+  const QSize device = box.isEmpty() ? QSize(1, 1) : stretch ? deviceSize(box, job.devicePixelRatio) : box;
+  return decodingBytes(*frame, device, stretch || box.isEmpty());
+}
+
+// Decodes the job, what it takes at its peak known: nothing when its header
+// did not read, too large when that passes the allowance.
+void decodeWithin(PictureFileJob& job, std::optional<std::uint64_t> peak, std::uint64_t allowance) {
+  job.image = QImage();
+  job.tooLarge = false;
+  if (!peak) return;
+  if (*peak > allowance) {
+    job.tooLarge = true;
+    return;
+  }
+  const std::string& bytes = *job.bytes;
+  const QSize box = job.box;
+  const bool stretch = job.stretch && !box.isEmpty();
+  const QSize device = stretch ? deviceSize(box, job.devicePixelRatio) : box;
   const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer;
   buffer.setData(data);
-  if (!buffer.open(QIODevice::ReadOnly)) return {};
+  if (!buffer.open(QIODevice::ReadOnly)) return;
   // Qt's reader checks the size against its allocation limit before it
   // allocates anything.
   QImageReader reader(&buffer, "jpeg");
   const QSize natural = reader.size();
-  if (natural.isEmpty() || natural.width() > forms::kMaxJpegSide || natural.height() > forms::kMaxJpegSide) return {};
+  if (natural.isEmpty() || natural.width() > forms::kMaxJpegSide || natural.height() > forms::kMaxJpegSide) return;
   if (box.isEmpty()) {
     reader.setScaledSize(QSize(1, 1));
-    return reader.read();
+    job.image = reader.read();
+    return;
   }
-  const double dpr = std::max(1.0, devicePixelRatio);
   if (stretch) {
-    const QSize device(std::max(1, static_cast<int>(std::lround(box.width() * dpr))),
-                       std::max(1, static_cast<int>(std::lround(box.height() * dpr))));
-    if (device.width() > 8192 || device.height() > 8192) return {};
+    if (device.width() > 8192 || device.height() > 8192) return;
     reader.setScaledSize(device);
     QImage img = reader.read();
-    if (img.isNull()) return {};
-    img.setDevicePixelRatio(dpr);
-    return img;
+    if (img.isNull()) return;
+    img.setDevicePixelRatio(std::max(1.0, job.devicePixelRatio));
+    job.image = std::move(img);
+    return;
   }
   reader.setClipRect(QRect(QPoint(0, 0), natural).intersected(QRect(QPoint(0, 0), box)));
-  return reader.read();
+  job.image = reader.read();
 }
 
-void decodePictureFiles(std::vector<PictureFileJob>& jobs) {
-  const auto decode = [](PictureFileJob& j) {
-    j.image = j.bytes ? decodePictureFile(*j.bytes, j.box, j.stretch, j.devicePixelRatio) : QImage();
-  };
-  std::vector<std::future<void>> apart;
-  for (std::size_t i = 1; i < jobs.size(); ++i) {
-    try {
-      apart.push_back(std::async(std::launch::async, decode, std::ref(jobs[i])));
-    } catch (const std::system_error&) {
-      decode(jobs[i]);  // no thread to spare: here, then
+}  // namespace
+
+void decodePictureFile(PictureFileJob& job, std::uint64_t allowance) { decodeWithin(job, peakOf(job), allowance); }
+
+void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance) {
+  std::vector<std::optional<std::uint64_t>> peaks;
+  for (const PictureFileJob& j : jobs) peaks.push_back(peakOf(j));
+  std::uint64_t left = allowance;
+  std::size_t next = 0;
+  while (next < jobs.size()) {
+    // The next jobs whose peaks fit together in what is left; one that
+    // alone would not is refused as it comes.
+    std::vector<std::size_t> group;
+    std::uint64_t together = 0;
+    for (; next < jobs.size(); ++next) {
+      const std::uint64_t peak = peaks[next].value_or(0);
+      if (peak > left && group.empty()) {
+        decodeWithin(jobs[next], peaks[next], left);
+        continue;
+      }
+      if (together + peak > left) break;
+      together += peak;
+      group.push_back(next);
     }
+    std::vector<std::future<void>> apart;
+    for (std::size_t k = 1; k < group.size(); ++k) {
+      PictureFileJob& j = jobs[group[k]];
+      const auto peak = peaks[group[k]];
+      try {
+        apart.push_back(std::async(std::launch::async, [&j, peak, left] { decodeWithin(j, peak, left); }));
+      } catch (const std::system_error&) {
+        decodeWithin(j, peak, left);  // no thread to spare: here, then
+      }
+    }
+    if (!group.empty()) decodeWithin(jobs[group.front()], peaks[group.front()], left);
+    for (auto& f : apart) f.get();
+    // What they decoded stays while the rest decode.
+    for (const std::size_t k : group) left -= std::min(left, static_cast<std::uint64_t>(jobs[k].image.sizeInBytes()));
   }
-  if (!jobs.empty()) decode(jobs.front());
-  for (auto& f : apart) f.get();
 }
 
 PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio) {
-  return {c.pictureBytes(), pictureBox(c, surfaceRect(c)).size(),
-          c.kind() == forms::Kind::Image && c.stretch(), devicePixelRatio, {}};
+  PictureFileJob job;
+  job.bytes = c.pictureBytes();
+  job.box = pictureBox(c, surfaceRect(c)).size();
+  job.stretch = c.kind() == forms::Kind::Image && c.stretch();
+  job.devicePixelRatio = devicePixelRatio;
+  return job;
 }
 
-void PictureFileDecoder::decode(std::vector<Job>& jobs) {
+void PictureFileDecoder::decode(std::vector<Job>& jobs, std::uint64_t allowance) {
   std::vector<PictureFileJob> work;
   work.reserve(jobs.size());
   for (const Job& j : jobs) {
@@ -72,10 +160,12 @@ void PictureFileDecoder::decode(std::vector<Job>& jobs) {
     w.bytes = j.bytes;  // not yet the control's
     work.push_back(std::move(w));
   }
-  decodePictureFiles(work);
+  decodePictureFiles(work, allowance);
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    jobs[i].decoded = !work[i].image.isNull();
-    if (jobs[i].decoded) decoded_[jobs[i].control] = std::move(work[i]);
+    jobs[i].outcome = work[i].tooLarge         ? Outcome::TooLarge
+                      : work[i].image.isNull() ? Outcome::Refused
+                                               : Outcome::Decoded;
+    if (jobs[i].outcome == Outcome::Decoded) decoded_[jobs[i].control] = std::move(work[i]);
     else decoded_.erase(jobs[i].control);
   }
 }

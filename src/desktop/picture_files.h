@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "forms/picture_file.h"
 #include "forms/services.h"
 
 namespace forms {
@@ -21,14 +23,11 @@ class Form;
 
 namespace desktop {
 
-// The file's bytes decoded for a box of that many logical pixels: scaled
-// into it when stretched, else as much of its top left at its natural size
-// (one file pixel a logical pixel) as the box shows. Decoding only what is
-// shown keeps a large photo quick to load. An empty box still decodes (to
-// one pixel), so that the answer tells whether the file can be shown. Null
-// when Qt's reader refuses the file: a bad table, a size past its allocation
-// limit.
-QImage decodePictureFile(const std::string& bytes, QSize box, bool stretch, double devicePixelRatio = 1.0);
+// What Qt's reader takes at its peak to decode the frame for a box of that
+// many device pixels, stretched into it or clipped to it: a multi-scan
+// frame's coefficients, the picture at the eighths the decoder scales to,
+// its rows of samples, and the picture scaled to the box.
+std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool stretch);
 
 struct PictureFileJob {
   std::shared_ptr<const std::string> bytes;
@@ -36,10 +35,23 @@ struct PictureFileJob {
   bool stretch = false;
   double devicePixelRatio = 1.0;
   QImage image;
+  bool tooLarge = false;  // refused from its header, before decoding
 };
-// Decodes them side by side: a quiz pick loads six large photos, and
-// decoding is nearly all of its time.
-void decodePictureFiles(std::vector<PictureFileJob>& jobs);
+
+// The file's bytes decoded for a box of that many logical pixels: scaled
+// into it when stretched, else as much of its top left at its natural size
+// (one file pixel a logical pixel) as the box shows. Decoding only what is
+// shown keeps a large photo quick to load. An empty box still decodes (to
+// one pixel), so that the answer tells whether the file can be shown. Null
+// when Qt's reader refuses the file (a bad table), or, with tooLarge, when
+// its decoding would take more than allowance bytes at its peak.
+void decodePictureFile(PictureFileJob& job, std::uint64_t allowance = forms::kPictureLoadBudget);
+// Decodes them within allowance bytes for all at the peak, the pictures
+// decoded included: side by side while what they take at their peak fits
+// together in what is left (a quiz pick loads six large photos, and decoding
+// is nearly all of its time), else one after the other; one that alone
+// would take more than is left is too large.
+void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance = forms::kPictureLoadBudget);
 
 // The job for a control's picture file as its box shows it now.
 PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio);
@@ -49,7 +61,7 @@ class PictureFileDecoder final : public forms::PictureDecoder {
   // The device pixel ratio a window is painted at.
   explicit PictureFileDecoder(std::function<double(const forms::Form&)> ratioOf) : ratioOf_(std::move(ratioOf)) {}
 
-  void decode(std::vector<Job>& jobs) override;
+  void decode(std::vector<Job>& jobs, std::uint64_t allowance) override;
 
   // The picture decoded at the load for this job's control, bytes and box;
   // false when there is none, and the view decodes it itself.

@@ -1,5 +1,6 @@
 #include "forms/picture_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "forms/form.h"
@@ -55,72 +56,117 @@ bool soundHuffman(std::string_view s) {
   return true;
 }
 
-// Walks the JPEG markers up to the start of the scan; false at any marker
-// or table that does not fit the file.
-bool readJpegHeader(std::string_view data, int& width, int& height) {
+}  // namespace
+
+// Walks the JPEG markers up to the start of the first scan; nothing at any
+// marker or table that does not fit the file.
+std::optional<JpegFrame> readJpegFrame(std::string_view data) {
   std::size_t at = 0;
   const auto byte = [&]() -> int { return at < data.size() ? static_cast<unsigned char>(data[at++]) : -1; };
-  if (byte() != 0xFF || byte() != 0xD8) return false;
-  bool frame = false;
+  if (byte() != 0xFF || byte() != 0xD8) return std::nullopt;
+  std::optional<JpegFrame> frame;
   for (;;) {
     int c = byte();
-    if (c != 0xFF) return false;
+    if (c != 0xFF) return std::nullopt;
     while (c == 0xFF) c = byte();  // fill bytes
-    if (c < 0) return false;
+    if (c < 0) return std::nullopt;
     const int marker = c;
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-    if (marker == 0xD9) return false;                                   // end before any scan
+    if (marker == 0xD9) return std::nullopt;                            // end before any scan
     const int hi = byte(), lo = byte();
-    if (hi < 0 || lo < 0) return false;
+    if (hi < 0 || lo < 0) return std::nullopt;
     const std::size_t length = static_cast<std::size_t>(hi << 8 | lo);
-    if (length < 2 || length - 2 > data.size() - at) return false;
+    if (length < 2 || length - 2 > data.size() - at) return std::nullopt;
     const std::string_view segment = data.substr(at, length - 2);
     at += length - 2;
     const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(segment[i]); };
     const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (sof) {
-      if (segment.size() < 6) return false;
-      height = u8(1) << 8 | u8(2);
-      width = u8(3) << 8 | u8(4);
+      if (segment.size() < 6) return std::nullopt;
+      JpegFrame f;
+      f.height = u8(1) << 8 | u8(2);
+      f.width = u8(3) << 8 | u8(4);
       const std::size_t components = u8(5);
-      if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide) return false;
-      if (components == 0 || segment.size() != 6 + 3 * components) return false;
-      frame = true;
+      if (f.width <= 0 || f.height <= 0 || f.width > kMaxJpegSide || f.height > kMaxJpegSide) return std::nullopt;
+      if (components == 0 || segment.size() != 6 + 3 * components) return std::nullopt;
+      for (std::size_t i = 0; i < components; ++i) {
+        const int sampling = u8(7 + 3 * i);
+        const JpegFrame::Component k{sampling >> 4, sampling & 0x0F};
+        if (k.h < 1 || k.h > 4 || k.v < 1 || k.v > 4) return std::nullopt;
+        f.components.push_back(k);
+      }
+      // Progressive, with Huffman or arithmetic coding, of one or several frames.
+      f.multiScan = (marker & 0x03) == 0x02;
+      frame = std::move(f);
     } else if (marker == 0xDB) {
-      if (!soundQuantisation(segment)) return false;
+      if (!soundQuantisation(segment)) return std::nullopt;
     } else if (marker == 0xC4) {
-      if (!soundHuffman(segment)) return false;
+      if (!soundHuffman(segment)) return std::nullopt;
     } else if (marker == 0xDA) {
-      if (segment.empty()) return false;
+      if (segment.empty() || !frame) return std::nullopt;
       const std::size_t components = u8(0);
-      return frame && components >= 1 && components <= 4 && segment.size() == 4 + 2 * components;
+      if (components < 1 || components > 4 || segment.size() != 4 + 2 * components) return std::nullopt;
+      if (components < frame->components.size()) frame->multiScan = true;
+      return frame;
     }
   }
 }
 
-}  // namespace
+std::uint64_t jpegCoefficientBytes(const JpegFrame& frame) {
+  if (!frame.multiScan) return 0;
+  int hMax = 1, vMax = 1;
+  for (const JpegFrame::Component& k : frame.components) {
+    hMax = std::max(hMax, k.h);
+    vMax = std::max(vMax, k.v);
+  }
+  // Blocks along one side of a component, in whole units of its factor.
+  const auto blocks = [](int side, int factor, int most) {
+    const auto f = static_cast<std::uint64_t>(factor), m = static_cast<std::uint64_t>(most);
+    const std::uint64_t samples = (static_cast<std::uint64_t>(side) * f + m - 1) / m;
+    return ((samples + 7) / 8 + f - 1) / f * f;
+  };
+  std::uint64_t total = 0;
+  for (const JpegFrame::Component& k : frame.components)
+    total += blocks(frame.width, k.h, hMax) * blocks(frame.height, k.v, vMax) * 64 * 2;
+  return total;
+}
 
-PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath) {
+PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, std::uint64_t maxBytes) {
   PictureFile out;
   const auto p = drive.map(drivePath);
   if (!p) return out;
-  WholeFile file = readWholeFile(*p, kMaxPictureFileBytes);
+  WholeFile file = readWholeFile(*p, std::min<std::uint64_t>(maxBytes, kMaxPictureFileBytes));
   // A folder, or a file on the way where a folder should be: no picture there.
   if (file.state == WholeFileState::Missing || file.state == WholeFileState::Folder ||
       (file.state == WholeFileState::Failed && file.error == ENOTDIR))
     return out;
   out.path = *p;
-  out.state = file.state == WholeFileState::Read && readJpegHeader(file.bytes, out.width, out.height)
-                  ? PictureFileState::Readable
-                  : PictureFileState::Unreadable;
-  if (out.readable()) out.bytes = std::make_shared<const std::string>(std::move(file.bytes));
+  out.state = PictureFileState::Unreadable;
+  if (file.state == WholeFileState::TooLarge) out.state = PictureFileState::TooLarge;
+  if (file.state != WholeFileState::Read) return out;
+  const std::optional<JpegFrame> frame = readJpegFrame(file.bytes);
+  if (!frame) return out;
+  out.width = frame->width;
+  out.height = frame->height;
+  if (jpegCoefficientBytes(*frame) > maxBytes - file.bytes.size()) {
+    out.state = PictureFileState::TooLarge;
+    return out;
+  }
+  out.state = PictureFileState::Readable;
+  out.bytes = std::make_shared<const std::string>(std::move(file.bytes));
   return out;
 }
 
 std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads) {
   std::vector<PictureFile> files;
   files.reserve(loads.size());
-  for (const PictureLoad& l : loads) files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath));
+  // The bytes read are held until the load ends; what they leave of the
+  // budget is the decoder's.
+  std::uint64_t left = kPictureLoadBudget;
+  for (const PictureLoad& l : loads) {
+    files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left));
+    if (files.back().readable()) left -= files.back().bytes->size();
+  }
   if (!loads.empty()) {
     if (PictureDecoder* decoder = loads.front().control->form().run().pictureDecoder()) {
       std::vector<PictureDecoder::Job> jobs;
@@ -130,11 +176,13 @@ std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads)
         jobs.push_back({loads[i].control, files[i].bytes});
         of.push_back(i);
       }
-      if (!jobs.empty()) decoder->decode(jobs);
+      if (!jobs.empty()) decoder->decode(jobs, left);
       for (std::size_t j = 0; j < jobs.size(); ++j) {
-        if (jobs[j].decoded) continue;
-        files[of[j]].state = PictureFileState::Unreadable;
-        files[of[j]].bytes.reset();
+        if (jobs[j].outcome == PictureDecoder::Outcome::Decoded) continue;
+        PictureFile& file = files[of[j]];
+        file.state = jobs[j].outcome == PictureDecoder::Outcome::TooLarge ? PictureFileState::TooLarge
+                                                                          : PictureFileState::Unreadable;
+        file.bytes.reset();
       }
     }
   }

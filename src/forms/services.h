@@ -3,6 +3,7 @@
 // the opening of a web page in the default browser and the decoding of the
 // picture files they load.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,18 +27,22 @@ class Control;
 
 // Decodes picture files as the desktop will show them. The windows ask it as
 // they load the files, so that one the desktop cannot show (a table its
-// decoder refuses, a size past its memory limit) is named like a missing
-// one. Headless there is none: a file is as good as its JPEG header.
+// decoder refuses, a decoding past what the load has left of its memory) is
+// named like a missing one. Headless there is none: a file is as good as its
+// JPEG header.
 class PictureDecoder {
  public:
+  enum class Outcome { Refused, TooLarge, Decoded };
   struct Job {
     const Control* control;                    // the box the picture is for
     std::shared_ptr<const std::string> bytes;  // the file as read
-    bool decoded = false;
+    Outcome outcome = Outcome::Refused;
   };
   virtual ~PictureDecoder() = default;
-  // Sets decoded for each file that shows in its box.
-  virtual void decode(std::vector<Job>& jobs) = 0;
+  // Decodes the files of one load, taking at most allowance bytes for them
+  // all at the peak, the pictures decoded included: a file whose decoding
+  // would take more than is left is refused before anything is decoded.
+  virtual void decode(std::vector<Job>& jobs, std::uint64_t allowance) = 0;
 };
 
 // The kinds of page the program opens, each with one address setting.

@@ -1,11 +1,13 @@
 #pragma once
 // JPEG files for the host's tests, written by Qt: one of a single colour,
-// and one whose frame claims sides that no decoder will allocate.
+// and one whose frame claims sides it does not hold, baseline or
+// progressive, a file of a few hundred bytes either way.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,16 +21,23 @@ inline void saveSolidJpeg(const std::filesystem::path& file, QColor colour) {
   ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
 }
 
-// A sound JPEG whose frame header then says width x height: the header
-// reads, but the picture is past what Qt allocates.
-inline void saveOversizedJpeg(const std::filesystem::path& file, int width, int height) {
-  saveSolidJpeg(file, Qt::blue);
+// A sound JPEG of 40 x 40 (chroma halved both ways) whose frame header then
+// says width x height: the header reads, but decoding it takes what those
+// sides take, and for a progressive frame that is a buffer of coefficients
+// for the whole picture.
+inline void saveOversizedJpeg(const std::filesystem::path& file, int width, int height, bool progressive = false) {
+  QImage img(40, 40, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  QImageWriter writer(QString::fromStdString(file.string()), "jpeg");
+  writer.setQuality(95);
+  writer.setProgressiveScanWrite(progressive);
+  ASSERT_TRUE(writer.write(img));
   std::string bytes;
   {
     std::ifstream in(file, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  const auto sof = bytes.find("\xFF\xC0");
+  const auto sof = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
   ASSERT_NE(sof, std::string::npos);
   bytes[sof + 5] = static_cast<char>(height >> 8);
   bytes[sof + 6] = static_cast<char>(height);

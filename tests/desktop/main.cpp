@@ -4,11 +4,16 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "child_process.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
+  // Run again by a test, in a process of its own (child_process.h).
+  if (const QByteArray child = qgetenv("GIROLANDIA_TEST_CHILD"); !child.isEmpty())
+    return desktop_tests::runChild(child.toStdString(), qEnvironmentVariable("GIROLANDIA_TEST_CHILD_ARGUMENT").toStdString());
   return RUN_ALL_TESTS();
 }

@@ -156,9 +156,10 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
   EXPECT_TRUE(near(w.at(50, 50), Qt::green));
 }
 
-// A file that is missing, unreadable, or that Qt cannot decode though its
-// header reads (sides past Qt's allocation limit) paints nothing, and the
-// load names it; so does a drive path that no load read.
+// A file that is missing, unreadable, that Qt cannot decode though its
+// header reads, or whose decoding would take more than a load may (sides
+// whose eighths alone take 268 MB) paints nothing, and the load names it;
+// so does a drive path that no load read.
 TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
@@ -181,7 +182,7 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
       {"c:\\quendriale\\Tarmisa\\none.jpg", State::Missing},
       {"c:\\quendriale\\Tarmisa\\5.jpg", State::Unreadable},
       {"c:\\quendriale\\Tarmisa\\6.jpg", State::Unreadable},
-      {"c:\\quendriale\\Tarmisa\\huge.jpg", State::Unreadable},
+      {"c:\\quendriale\\Tarmisa\\huge.jpg", State::TooLarge},
       {"c:\\..\\outside.jpg", State::Missing},
   };
   for (const auto& [path, state] : cases) {

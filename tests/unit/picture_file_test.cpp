@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -52,6 +53,30 @@ Bytes huffmanTable(unsigned char classAndId, const std::array<unsigned char, 16>
   for (const unsigned char c : symbols) out.push_back(c);
   return out;
 }
+
+// A JPEG up to a little past its first scan: a frame of that marker (0xC0
+// baseline, 0xC2 progressive) whose components have the sampling factors
+// given (h << 4 | v), and a first scan of the first inScan of them.
+Bytes frameJpeg(unsigned char sof, int width, int height, const Bytes& sampling, std::size_t inScan) {
+  const std::size_t frameLength = 8 + 3 * sampling.size(), scanLength = 6 + 2 * inScan;
+  Bytes out = {0xFF, 0xD8, 0xFF, sof, static_cast<unsigned char>(frameLength >> 8),
+               static_cast<unsigned char>(frameLength), 0x08, static_cast<unsigned char>(height >> 8),
+               static_cast<unsigned char>(height), static_cast<unsigned char>(width >> 8),
+               static_cast<unsigned char>(width), static_cast<unsigned char>(sampling.size())};
+  for (std::size_t i = 0; i < sampling.size(); ++i)
+    for (const unsigned char b : {static_cast<unsigned char>(i + 1), sampling[i], static_cast<unsigned char>(0)})
+      out.push_back(b);
+  for (const unsigned char b : {static_cast<unsigned char>(0xFF), static_cast<unsigned char>(0xDA),
+                                static_cast<unsigned char>(scanLength >> 8), static_cast<unsigned char>(scanLength),
+                                static_cast<unsigned char>(inScan)})
+    out.push_back(b);
+  for (std::size_t i = 0; i < inScan; ++i)
+    for (const unsigned char b : {static_cast<unsigned char>(i + 1), static_cast<unsigned char>(0)}) out.push_back(b);
+  const Bytes tail = {0x00, 0x3F, 0x00, 0x12, 0x34, 0xFF, 0xD9};
+  for (const unsigned char b : tail) out.push_back(b);
+  return out;
+}
+const Bytes k420 = {0x22, 0x11, 0x11}, k444 = {0x11, 0x11, 0x11};
 
 void write(const fs::path& p, const std::vector<unsigned char>& bytes) {
   std::ofstream out(p, std::ios::binary);
@@ -133,7 +158,7 @@ TEST_F(PictureFileTest, TellsMissingUnreadableAndReadableFilesApart) {
 
 // What the path names is opened without waiting and judged as opened: a pipe
 // or a device is no picture, and a file past the size a picture may have is
-// never read whole.
+// too large, never read whole.
 TEST_F(PictureFileTest, APipeADeviceOrAHugeFileIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo((folder() / "30.jpg").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", folder() / "31.jpg");
@@ -159,7 +184,7 @@ TEST_F(PictureFileTest, APipeADeviceOrAHugeFileIsRefusedAtOnce) {
   const auto states = probe.get();
   EXPECT_EQ(states[0], forms::PictureFileState::Unreadable);
   EXPECT_EQ(states[1], forms::PictureFileState::Unreadable);
-  EXPECT_EQ(states[2], forms::PictureFileState::Unreadable);
+  EXPECT_EQ(states[2], forms::PictureFileState::TooLarge);
   EXPECT_EQ(states[3], forms::PictureFileState::Readable);  // a link to a picture is read through
 }
 
@@ -220,4 +245,136 @@ TEST_F(PictureFileTest, AControlHoldsTheDrivePathOfAReadableFileAndNothingOtherw
   });
   EXPECT_EQ(image.picture(), "");
   EXPECT_FALSE(forms::isDrivePath("symbol-hunt/rules"));
+}
+
+// What decoding a frame takes depends on what its header says: a
+// progressive frame, or one whose first scan lacks a component, is decoded
+// from the coefficients of the whole frame at once, two bytes for each of
+// the 64 of every block of every component, chroma halved or not.
+TEST(JpegFrames, TheirCoefficientsAreCountedFromTheHeader) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool multiScan;
+    std::uint64_t coefficients;
+  };
+  const Case cases[] = {
+      {"baseline, one scan", frameJpeg(0xC0, 8000, 8000, k420, 3), false, 0},
+      {"progressive, chroma halved", frameJpeg(0xC2, 8000, 8000, k420, 3), true, (1000000 + 2 * 250000) * 128ull},
+      {"progressive, chroma whole", frameJpeg(0xC2, 8000, 8000, k444, 3), true, 3 * 1000000 * 128ull},
+      {"progressive, grey", frameJpeg(0xC2, 40000, 40000, {0x11}, 1), true, 5000ull * 5000 * 128},
+      {"progressive, 40000 x 40000", frameJpeg(0xC2, 40000, 40000, k420, 3), true, (25000000 + 2 * 6250000) * 128ull},
+      {"progressive with arithmetic coding", frameJpeg(0xCA, 800, 800, k444, 3), true, 3 * 10000 * 128ull},
+      // Blocks are counted in whole units of the sampling factors: 17 x 9
+      // is 4 x 2 blocks of luma and 2 x 1 of each chroma.
+      {"progressive, sides not of whole blocks", frameJpeg(0xC2, 17, 9, k420, 3), true, 12 * 128},
+      {"baseline, a first scan of luma alone", frameJpeg(0xC0, 8000, 8000, k444, 1), true, 3 * 1000000 * 128ull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes(c.bytes.begin(), c.bytes.end());
+    const auto frame = forms::readJpegFrame(bytes);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->multiScan, c.multiScan);
+    EXPECT_EQ(forms::jpegCoefficientBytes(*frame), c.coefficients);
+  }
+  // Sampling factors are 1 to 4.
+  for (const Bytes& sampling : {Bytes{0x01, 0x11, 0x11}, Bytes{0x51, 0x11, 0x11}, Bytes{0x22, 0x10, 0x11}}) {
+    const Bytes b = frameJpeg(0xC2, 64, 64, sampling, 3);
+    EXPECT_FALSE(forms::readJpegFrame(std::string(b.begin(), b.end()))) << int(sampling[0]) << " " << int(sampling[1]);
+  }
+}
+
+// A file whose decoding would take more than a load of pictures may take is
+// too large: told from its header, before anything is decoded.
+TEST_F(PictureFileTest, AFileWhoseCoefficientsPassTheBudgetIsTooLarge) {
+  write(folder() / "1.jpg", frameJpeg(0xC2, 40000, 40000, k420, 3));
+  write(folder() / "2.jpg", frameJpeg(0xC2, 8000, 8000, k444, 3));  // 384 MB
+  write(folder() / "3.jpg", frameJpeg(0xC2, 8000, 8000, k420, 3));  // 192 MB
+  write(folder() / "4.jpg", frameJpeg(0xC0, 40000, 40000, k444, 3));
+  write(folder() / "5.jpg", jpegBytes(16, 16));
+  fs::resize_file(folder() / "5.jpg", 2u << 20);  // 2 MB after a sound header
+  write(folder() / "6.jpg", frameJpeg(0xC2, 1000, 1000, k444, 3));  // 3 MB
+  const forms::DriveC drive(root);
+  using State = forms::PictureFileState;
+  struct Case {
+    const char* name;
+    std::uint64_t maxBytes;
+    State state;
+  };
+  const Case cases[] = {
+      {"1.jpg", forms::kPictureLoadBudget, State::TooLarge},
+      {"2.jpg", forms::kPictureLoadBudget, State::TooLarge},
+      {"3.jpg", forms::kPictureLoadBudget, State::Readable},
+      {"3.jpg", 100u << 20, State::TooLarge},
+      {"4.jpg", forms::kPictureLoadBudget, State::Readable},  // one row of blocks at a time
+      {"5.jpg", 3u << 20, State::Readable},
+      {"5.jpg", 1u << 20, State::TooLarge},
+      {"6.jpg", 3u << 20, State::TooLarge},
+  };
+  for (const Case& c : cases) {
+    const auto file = forms::probePictureFile(drive, std::string("c:\\quendriale\\Tarmisa\\") + c.name, c.maxBytes);
+    EXPECT_EQ(file.state, c.state) << c.name << " within " << c.maxBytes;
+    EXPECT_EQ(file.bytes != nullptr, c.state == State::Readable) << c.name;
+  }
+  EXPECT_EQ(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\1.jpg").width, 40000);
+}
+
+namespace {
+
+// A decoder that tells what it was given, and answers each job in turn as
+// told.
+struct ScriptedDecoder final : forms::PictureDecoder {
+  std::vector<Outcome> answers;
+  std::size_t jobs = 0;
+  std::uint64_t allowance = 0;
+  void decode(std::vector<Job>& given, std::uint64_t left) override {
+    jobs = given.size();
+    allowance = left;
+    for (std::size_t i = 0; i < given.size() && i < answers.size(); ++i) given[i].outcome = answers[i];
+  }
+};
+
+}  // namespace
+
+// The files of one load are read in order, each within what the bytes of
+// those before it left of the budget; the decoder then has what is left for
+// all it decodes, and its answers name the files that could not be decoded
+// or would take too much.
+TEST_F(PictureFileTest, TheDecoderHasWhatTheBytesReadLeaveOfTheBudget) {
+  const Bytes small = jpegBytes(16, 16);
+  for (const char* name : {"7.jpg", "7c.jpg", "7p.jpg", "7m.jpg"}) write(folder() / name, small);
+  write(folder() / "7i.jpg", {0x89, 'P', 'N', 'G'});
+  testing_windows::Harness h;
+  h.window("Form1", [](testing_windows::LambdaForm&, forms::Design& d) {
+    for (int i = 1; i <= 5; ++i) d.image("Image" + std::to_string(i)).rect(0, 0, 300, 150);
+  });
+  forms::RunServices s;
+  s.clock = &h.clock;
+  s.dataDir = root;
+  h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
+  using Outcome = forms::PictureDecoder::Outcome;
+  ScriptedDecoder decoder;
+  decoder.answers = {Outcome::Decoded, Outcome::TooLarge, Outcome::Refused, Outcome::Decoded};
+  h.run->setPictureDecoder(&decoder);
+  h.run->start();
+  forms::Form& f = h.form("Form1");
+  std::vector<forms::PictureFile> files;
+  h.handler([&] {
+    files = forms::loadPictureFiles({{&f.control("Image1"), "c:\\quendriale\\Tarmisa\\7.jpg"},
+                                     {&f.control("Image2"), "c:\\quendriale\\Tarmisa\\7c.jpg"},
+                                     {&f.control("Image3"), "c:\\quendriale\\Tarmisa\\7i.jpg"},
+                                     {&f.control("Image4"), "c:\\quendriale\\Tarmisa\\7p.jpg"},
+                                     {&f.control("Image5"), "c:\\quendriale\\Tarmisa\\7m.jpg"}});
+  });
+  h.run->setPictureDecoder(nullptr);
+  EXPECT_EQ(decoder.jobs, 4u);  // not the file that did not read
+  EXPECT_EQ(decoder.allowance, forms::kPictureLoadBudget - 4 * small.size());
+  using State = forms::PictureFileState;
+  ASSERT_EQ(files.size(), 5u);
+  const State want[] = {State::Readable, State::TooLarge, State::Unreadable, State::Unreadable, State::Readable};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(files[i].state, want[i]) << i;
+  EXPECT_EQ(f.control("Image1").picture(), "c:\\quendriale\\Tarmisa\\7.jpg");
+  EXPECT_EQ(f.control("Image2").picture(), "");
+  EXPECT_EQ(f.control("Image5").picture(), "c:\\quendriale\\Tarmisa\\7m.jpg");
 }

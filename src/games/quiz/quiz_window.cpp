@@ -173,9 +173,9 @@ class Form70 final : public forms::Form {
     if (!unread.empty()) message.show("Immagini non caricate da " + std::string(kPictureFolder) + ": " + unread);
   }
 
-  // Reads all six files afresh; a picture whose file is missing or
-  // unreadable shows an opaque panel in its place. Returns the names of
-  // those files.
+  // Reads all six files afresh; a picture whose file is missing, unreadable
+  // or too large to decode shows an opaque panel in its place. Returns the
+  // names of those files.
   std::string loadPictureSet(int number) {
     std::vector<forms::PictureLoad> loads;
     for (int which = 0; which < 6; ++which)
@@ -189,7 +189,9 @@ class Form70 final : public forms::Form {
                                                                             : pictures::kNoSidePicture);
       if (!unread.empty()) unread += ", ";
       unread += pictureFileName(number, which);
-      unread += file.state == forms::PictureFileState::Missing ? " (mancante)" : " (illeggibile)";
+      unread += file.state == forms::PictureFileState::Missing    ? " (mancante)"
+                : file.state == forms::PictureFileState::TooLarge ? " (troppo grande)"
+                                                                  : " (illeggibile)";
     }
     return unread;
   }

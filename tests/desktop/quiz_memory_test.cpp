@@ -1,0 +1,144 @@
+// What one pick of the quiz takes of the machine's memory, whatever sides
+// its six files claim: each pick runs in a process of its own whose memory
+// is watched and capped, so that a pick that would take it all is stopped
+// at the cap.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "forms/picture_file.h"
+#include "host_fixture.h"
+#include "jpeg_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Twice what a pick may take: past it the child gives up.
+constexpr std::uint64_t kCap = 2 * forms::kPictureLoadBudget;
+
+std::uint64_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+const char* const kSuffixes[] = {"", "c", "i", "p", "m", "x"};
+
+}  // namespace
+
+namespace desktop_tests {
+
+// The child "quiz-pick": picks number 7 in the quiz over drive C in the
+// folder given, and says how far its resident memory rose above what it was
+// before the press, what the quiz's message says, and how many of the six
+// boxes hold their file's picture. Past kCap it says so and stops.
+int runChild(const std::string& what, const std::string& argument) {
+  if (what != "quiz-pick") return 2;
+  HostFixture fx;
+  fx.dataDir = argument;
+  fx.program();
+  fx.make().start();
+  fx.host->open("Form70");
+  forms::Form& quiz = fx.form("Form70");
+  fx.host->typeText(quiz.control("Text2", 10), "7");
+  {
+    // Qt's JPEG reader is loaded before the measure starts.
+    QImage tiny(8, 8, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    tiny.save(&b, "JPEG");
+    (void)QImage::fromData(b.data(), "JPEG");
+  }
+  const std::uint64_t base = residentBytes();
+  std::atomic<std::uint64_t> peak{base};
+  std::atomic<bool> done{false};
+  std::thread watch([&] {
+    while (!done) {
+      const std::uint64_t now = residentBytes();
+      if (now > peak) peak = now;
+      if (now > base + kCap) {
+        std::printf("over the cap\n");
+        std::fflush(stdout);
+        ::_exit(3);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  fx.host->click(quiz.control("Command1"));
+  done = true;
+  watch.join();
+  int shown = 0;
+  for (int i = 1; i <= 6; ++i)
+    if (forms::isDrivePath(quiz.control("Image" + std::to_string(i)).picture())) ++shown;
+  forms::Control& message = quiz.control("Label5");
+  std::printf("peak %llu\npictures %d\nmessage %s\n", static_cast<unsigned long long>(peak - base), shown,
+              message.visible() ? message.caption().c_str() : "");
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace desktop_tests
+
+// Six files of a few hundred bytes each, whose headers claim sides that
+// take from a few MB to many GB to decode. A pick decodes one at a time,
+// each at its box's size, and refuses from the header, before decoding, one
+// that would take more than the pick's budget: it is shown and named like an
+// unreadable one. A pick takes at most the budget (and, under the address
+// sanitizer, an eighth more for its shadow of what is touched).
+TEST(QuizPickMemory, AnySidesTheFilesClaimStayWithinThePicksBudget) {
+  struct Case {
+    const char* what;
+    int side;
+    bool progressive;
+    bool shown;  // decodable within the budget, each by itself
+  };
+  const Case cases[] = {
+      {"progressive, 40000 x 40000: 4.8 GB of coefficients each", 40000, true, false},
+      {"progressive, 8000 x 8000: 192 MB of coefficients each", 8000, true, true},
+      {"baseline, 65500 x 65500: 268 MB at an eighth of its sides", 65500, false, false},
+      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", 20000, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const fs::path folder = fs::path(dir.path().toStdString()) / "quendriale" / "Tarmisa";
+    fs::create_directories(folder);
+    for (const char* suffix : kSuffixes)
+      desktop_tests::saveOversizedJpeg(folder / ("7" + std::string(suffix) + ".jpg"), c.side, c.side, c.progressive);
+
+    const auto child = desktop_tests::runInChild("quiz-pick", dir.path().toStdString(), std::chrono::seconds(120));
+    ASSERT_TRUE(child.exited) << child.out;
+    ASSERT_EQ(child.status, 0) << child.out;
+    std::istringstream out(child.out);
+    std::string word, message;
+    unsigned long long peak = 0;
+    int pictures = -1;
+    out >> word >> peak >> word >> pictures >> word;
+    std::getline(out >> std::ws, message);
+    EXPECT_LE(peak, forms::kPictureLoadBudget + forms::kPictureLoadBudget / 8) << child.out;
+    if (c.shown) {
+      EXPECT_EQ(pictures, 6);
+      EXPECT_EQ(message, "");
+    } else {
+      EXPECT_EQ(pictures, 0);
+      EXPECT_EQ(message,
+                "Immagini non caricate da c:\\quendriale\\Tarmisa\\: 7.jpg (troppo grande), 7c.jpg (troppo grande), "
+                "7i.jpg (troppo grande), 7p.jpg (troppo grande), 7m.jpg (troppo grande), 7x.jpg (troppo grande)");
+    }
+  }
+}

@@ -276,6 +276,13 @@ void paintIdleBox(QPainter& p, const Control& c, const QRect& r, BoxLines& lines
   p.restore();
 }
 
+bool sameItems(const QComboBox& combo, const std::vector<std::string>& list) {
+  if (combo.count() != static_cast<int>(list.size())) return false;
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.itemText(i) != QString::fromStdString(list[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
 void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
   QPalette pal = w->palette();
   pal.setColor(ground, qColour(c.backColor()));
@@ -424,9 +431,19 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
   if (!current() || (e->buttons() != Qt::NoButton && forward(e))) return;
   const Control* c = view_.hitAt(clientPoint(e));
   // A combo under the mouse shows it, as its widget does: it gets its
-  // widget now, which takes the mouse from here on.
+  // widget, which takes the mouse from here on. The widget is made once this
+  // move is over: made during it, the desktop would still take the surface
+  // for what the pointer was last over, and the widget, entered as it is
+  // shown, would never be told that the pointer left it.
   if (c && c->kind() == Kind::ComboBox && c->visible() && view_.idle(*c) && e->buttons() == Qt::NoButton) {
-    (void)view_.widgetOf(*c);
+    const QPoint at = clientPoint(e);
+    QMetaObject::invokeMethod(
+        this,
+        [this, c, at] {
+          // Still this window, and still that combo there, without its widget.
+          if (current() && view_.hitAt(at) == c && view_.idle(*c)) (void)view_.widgetOf(*c);
+        },
+        Qt::QueuedConnection);
     return;
   }
   const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
@@ -442,8 +459,6 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
 // the fonts in them must not outlive the application.
 struct FormView::IdleLooks {
   BoxLines lines;
-  // Hidden combos, editable and not, given the look of a combo to paint.
-  std::unique_ptr<QWidget> stamps[2];
   // Looks seen, with the first control of each, and the face of those seen
   // on a second control.
   struct Face {
@@ -643,10 +658,12 @@ void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
 }
 
 // A combo's face is what a combo of the same look paints: a hidden combo is
-// given the look, through the same steps as a real one, and painted.
+// made for the look, through the same steps as a real one, and painted. Each
+// look has a combo of its own, as each widget is new when it is made: a field
+// keeps how far a text that overflows it was scrolled sideways, and a combo
+// that painted another text before would stand a pixel or two off.
 void FormView::paintComboFace(QPainter& p, const Control& c) {
-  auto& stamp = looks_->stamps[c.style() != 2 ? 0 : 1];
-  if (!stamp) stamp.reset(makeWidget(c, nullptr));
+  const std::unique_ptr<QWidget> stamp(makeWidget(c, nullptr));
   // Everything but showing it: a stamp has no parent, and would be a window.
   applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
   stamp->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
@@ -877,13 +894,20 @@ void FormView::applyWidget(const Control& c, QWidget* w, std::uint32_t bits) {
     case Kind::ComboBox: {
       auto* combo = static_cast<QComboBox*>(w);
       const QSignalBlocker quiet(combo);
+      const QString t = QString::fromStdString(c.text());
       if (has(bits, Prop::List)) {
-        combo->clear();
-        for (const auto& item : c.list()) combo->addItem(QString::fromStdString(item));
-        combo->setCurrentIndex(c.listIndex());
+        if (!sameItems(*combo, c.list())) {
+          combo->clear();
+          for (const auto& item : c.list()) combo->addItem(QString::fromStdString(item));
+        }
+        // A field that already shows the text, typed into it, keeps it as it
+        // stands, cursor and all: the combo would empty the field for a text
+        // that is no entry and write it back with the cursor at its end. It
+        // keeps the entry it had then, for the keys that step through the list.
+        const bool typed = combo->lineEdit() && c.listIndex() < 0 && combo->lineEdit()->text() == t;
+        if (!typed && combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
       }
       if ((has(bits, Prop::Text) || has(bits, Prop::List)) && combo->isEditable()) {
-        const QString t = QString::fromStdString(c.text());
         if (combo->currentText() != t) combo->setEditText(t);
       }
       if (has(bits, Prop::Colours)) setColours(combo, c, QPalette::Base, QPalette::Text);

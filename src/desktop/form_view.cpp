@@ -508,6 +508,7 @@ void FormView::rebuild() {
   // The looks name the controls that showed them first.
   if (looks_) looks_->faces.clear();
   generation_ = form_->generation();
+  ratio_ = devicePixelRatioF();
   setFixedSize(px(form_->clientWidth()), px(form_->clientHeight()));
   root_ = new Surface(*this, nullptr, this);
   root_->setGeometry(0, 0, width(), height());
@@ -1004,10 +1005,66 @@ void FormView::keyPressEvent(QKeyEvent* e) {
 }
 
 bool FormView::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    if (Host* h = liveHost()) h->activated(*form_);
+  switch (e->type()) {
+    case QEvent::WindowActivate:
+      if (Host* h = liveHost()) h->activated(*form_);
+      break;
+    // On another screen, or at another pixel ratio, the window is fitted
+    // once the desktop has told all it has to tell about the move; a move
+    // may bring another ratio with no word of another screen.
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (attached_ && root_ && !fitting_ &&
+          (devicePixelRatioF() != ratio_ || size() != QSize(px(form_->clientWidth()), px(form_->clientHeight())))) {
+        fitting_ = true;
+        QMetaObject::invokeMethod(this, [this] { fitScreen(); }, Qt::QueuedConnection);
+      }
+      break;
+    default: break;
   }
   return QWidget::event(e);
+}
+
+// A window moved to a screen of another scale keeps its whole client area:
+// the desktop keeps its size in device pixels, which is a quarter of it at
+// twice the scale, and its size limits are set again at the new ratio. The
+// looks painted for the old ratio are dropped and painted again, pictures
+// are decoded and rendered again at the new one, and at a fractional ratio
+// every combo has its widget, as in a window that opens there.
+void FormView::fitScreen() {
+  fitting_ = false;
+  if (!attached_ || !root_) return;
+  const QSize client(px(form_->clientWidth()), px(form_->clientHeight()));
+  const double ratio = devicePixelRatioF();
+  if (size() == client && ratio == ratio_) return;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setFixedSize(client);
+  root_->setGeometry(0, 0, client.width(), client.height());
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  looks_.reset();
+  if (ratio != std::floor(ratio)) {
+    std::vector<const Control*> combos;
+    for (const auto& [c, box] : idle_)
+      if (c->kind() == Kind::ComboBox) combos.push_back(c);
+    for (const Control* c : combos) (void)widgetOf(*c);
+  }
+  for (const auto& c : form_->controls()) {
+    readPictureFile(*c);
+    warm(*c);
+  }
+  if (!picture_.empty()) {
+    if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
+  }
+  readPictureFiles();
+  renderPictures();
+  root_->update();
+  for (Surface* s : root_->findChildren<Surface*>()) s->update();
 }
 
 bool FormView::routeKey(Control* focused, QKeyEvent* e) {

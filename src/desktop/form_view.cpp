@@ -459,6 +459,8 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
 // the fonts in them must not outlive the application.
 struct FormView::IdleLooks {
   BoxLines lines;
+  // Hidden combos, editable and not, given the look of a combo to paint.
+  std::unique_ptr<QWidget> stamps[2];
   // Looks seen, with the first control of each, and the face of those seen
   // on a second control.
   struct Face {
@@ -659,15 +661,20 @@ void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
 }
 
 // A combo's face is what a combo of the same look paints: a hidden combo is
-// made for the look, through the same steps as a real one, and painted. Each
-// look has a combo of its own, as each widget is new when it is made: a field
-// keeps how far a text that overflows it was scrolled sideways, and a combo
-// that painted another text before would stand a pixel or two off.
+// given the look, through the same steps as a real one, and painted.
 void FormView::paintComboFace(QPainter& p, const Control& c) {
-  const std::unique_ptr<QWidget> stamp(makeWidget(c, nullptr));
+  auto& stamp = looks_->stamps[c.style() != 2 ? 0 : 1];
+  if (!stamp) stamp.reset(makeWidget(c, nullptr));
   // Everything but showing it: a stamp has no parent, and would be a window.
   applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
   stamp->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+  // A field keeps how far a text that overflowed it was scrolled sideways,
+  // where a new widget starts from the left: the next look painted by it
+  // would stand a pixel or two off. Such a stamp is not used again.
+  const QLineEdit* field = static_cast<QComboBox*>(stamp.get())->lineEdit();
+  constexpr int kMargins = 8;  // the field's own, and some
+  if (field && QFontMetrics(field->font()).horizontalAdvance(field->text()) + kMargins >= field->width())
+    stamp.reset();
 }
 
 const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {

@@ -276,6 +276,13 @@ void paintIdleBox(QPainter& p, const Control& c, const QRect& r, BoxLines& lines
   p.restore();
 }
 
+bool sameItems(const QComboBox& combo, const std::vector<std::string>& list) {
+  if (combo.count() != static_cast<int>(list.size())) return false;
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.itemText(i) != QString::fromStdString(list[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
 void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
   QPalette pal = w->palette();
   pal.setColor(ground, qColour(c.backColor()));
@@ -424,9 +431,19 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
   if (!current() || (e->buttons() != Qt::NoButton && forward(e))) return;
   const Control* c = view_.hitAt(clientPoint(e));
   // A combo under the mouse shows it, as its widget does: it gets its
-  // widget now, which takes the mouse from here on.
+  // widget, which takes the mouse from here on. The widget is made once this
+  // move is over: made during it, the desktop would still take the surface
+  // for what the pointer was last over, and the widget, entered as it is
+  // shown, would never be told that the pointer left it.
   if (c && c->kind() == Kind::ComboBox && c->visible() && view_.idle(*c) && e->buttons() == Qt::NoButton) {
-    (void)view_.widgetOf(*c);
+    const QPoint at = clientPoint(e);
+    QMetaObject::invokeMethod(
+        this,
+        [this, c, at] {
+          // Still this window, and still that combo there, without its widget.
+          if (current() && view_.hitAt(at) == c && view_.idle(*c)) (void)view_.widgetOf(*c);
+        },
+        Qt::QueuedConnection);
     return;
   }
   const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
@@ -493,6 +510,7 @@ void FormView::rebuild() {
   // The looks name the controls that showed them first.
   if (looks_) looks_->faces.clear();
   generation_ = form_->generation();
+  ratio_ = devicePixelRatioF();
   setFixedSize(px(form_->clientWidth()), px(form_->clientHeight()));
   root_ = new Surface(*this, nullptr, this);
   root_->setGeometry(0, 0, width(), height());
@@ -650,6 +668,13 @@ void FormView::paintComboFace(QPainter& p, const Control& c) {
   // Everything but showing it: a stamp has no parent, and would be a window.
   applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
   stamp->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+  // A field keeps how far a text that overflowed it was scrolled sideways,
+  // where a new widget starts from the left: the next look painted by it
+  // would stand a pixel or two off. Such a stamp is not used again.
+  const QLineEdit* field = static_cast<QComboBox*>(stamp.get())->lineEdit();
+  constexpr int kMargins = 8;  // the field's own, and some
+  if (field && QFontMetrics(field->font()).horizontalAdvance(field->text()) + kMargins >= field->width())
+    stamp.reset();
 }
 
 const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {
@@ -879,13 +904,20 @@ void FormView::applyWidget(const Control& c, QWidget* w, std::uint32_t bits) {
     case Kind::ComboBox: {
       auto* combo = static_cast<QComboBox*>(w);
       const QSignalBlocker quiet(combo);
+      const QString t = QString::fromStdString(c.text());
       if (has(bits, Prop::List)) {
-        combo->clear();
-        for (const auto& item : c.list()) combo->addItem(QString::fromStdString(item));
-        combo->setCurrentIndex(c.listIndex());
+        if (!sameItems(*combo, c.list())) {
+          combo->clear();
+          for (const auto& item : c.list()) combo->addItem(QString::fromStdString(item));
+        }
+        // A field that already shows the text, typed into it, keeps it as it
+        // stands, cursor and all: the combo would empty the field for a text
+        // that is no entry and write it back with the cursor at its end. It
+        // keeps the entry it had then, for the keys that step through the list.
+        const bool typed = combo->lineEdit() && c.listIndex() < 0 && combo->lineEdit()->text() == t;
+        if (!typed && combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
       }
       if ((has(bits, Prop::Text) || has(bits, Prop::List)) && combo->isEditable()) {
-        const QString t = QString::fromStdString(c.text());
         if (combo->currentText() != t) combo->setEditText(t);
       }
       if (has(bits, Prop::Colours)) setColours(combo, c, QPalette::Base, QPalette::Text);
@@ -982,10 +1014,66 @@ void FormView::keyPressEvent(QKeyEvent* e) {
 }
 
 bool FormView::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    if (Host* h = liveHost()) h->activated(*form_);
+  switch (e->type()) {
+    case QEvent::WindowActivate:
+      if (Host* h = liveHost()) h->activated(*form_);
+      break;
+    // On another screen, or at another pixel ratio, the window is fitted
+    // once the desktop has told all it has to tell about the move; a move
+    // may bring another ratio with no word of another screen.
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (attached_ && root_ && !fitting_ &&
+          (devicePixelRatioF() != ratio_ || size() != QSize(px(form_->clientWidth()), px(form_->clientHeight())))) {
+        fitting_ = true;
+        QMetaObject::invokeMethod(this, [this] { fitScreen(); }, Qt::QueuedConnection);
+      }
+      break;
+    default: break;
   }
   return QWidget::event(e);
+}
+
+// A window moved to a screen of another scale keeps its whole client area:
+// the desktop keeps its size in device pixels, which is a quarter of it at
+// twice the scale, and its size limits are set again at the new ratio. The
+// looks painted for the old ratio are dropped and painted again, pictures
+// are decoded and rendered again at the new one, and at a fractional ratio
+// every combo has its widget, as in a window that opens there.
+void FormView::fitScreen() {
+  fitting_ = false;
+  if (!attached_ || !root_) return;
+  const QSize client(px(form_->clientWidth()), px(form_->clientHeight()));
+  const double ratio = devicePixelRatioF();
+  if (size() == client && ratio == ratio_) return;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setFixedSize(client);
+  root_->setGeometry(0, 0, client.width(), client.height());
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  looks_.reset();
+  if (ratio != std::floor(ratio)) {
+    std::vector<const Control*> combos;
+    for (const auto& [c, box] : idle_)
+      if (c->kind() == Kind::ComboBox) combos.push_back(c);
+    for (const Control* c : combos) (void)widgetOf(*c);
+  }
+  for (const auto& c : form_->controls()) {
+    readPictureFile(*c);
+    warm(*c);
+  }
+  if (!picture_.empty()) {
+    if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
+  }
+  readPictureFiles();
+  renderPictures();
+  root_->update();
+  for (Surface* s : root_->findChildren<Surface*>()) s->update();
 }
 
 bool FormView::routeKey(Control* focused, QKeyEvent* e) {

@@ -81,6 +81,7 @@ class FormView final : public QWidget {
   void uncoverAll(const std::vector<forms::Control*>& siblings);
   QWidget* makeWidget(const forms::Control& c, QWidget* parent);
   void applyWindow(bool force);
+  void fitScreen();
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);
   void paintComboFace(QPainter& p, const forms::Control& c);
@@ -107,6 +108,9 @@ class FormView final : public QWidget {
   std::vector<std::pair<std::string, QSize>> toRender_;       // catalogue pictures to render before painting
   struct IdleLooks;
   std::unique_ptr<IdleLooks> looks_;
+  // The device pixel ratio the controls were last made and painted for.
+  double ratio_ = 0;
+  bool fitting_ = false;  // a fit to the screen is on its way
   std::string caption_;
   forms::Colour back_ = 0;
   std::string picture_;

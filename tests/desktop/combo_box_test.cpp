@@ -171,7 +171,33 @@ TEST_F(ComboWindow, TheMouseOverAPaintedComboGivesItItsWidget) {
   const QPoint inFrame = fx.centreOf("Form1", "Combo6");
   QWidget* frame = fx.widget("Form1", "Frame1");
   QTest::mouseMove(frame, frame->mapFrom(view().surface(), inFrame));
-  EXPECT_FALSE(view().idle(combo("Combo6")));
+  // Made once the move is over.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view().idle(combo("Combo6")); }));
   // The focus stays where it was.
   EXPECT_EQ(form().focus(), &combo("Command1"));
+}
+
+// Combos of one size whose texts overflow their fields by more and by less,
+// in both orders: each painted combo stands as its widget does, whatever
+// look was painted before it.
+TEST(ComboLooks, TextsThatOverflowTheFieldStandAsInTheirWidgets) {
+  const char* texts[] = {"un testo molto molto più largo del campo", "più largo del campo", "largo del campo!",
+                         "un testo lungo, lungo", "abcdefghijklmnopqrstuvwxyz", "campo", "ancora più largo",
+                         "un testo molto molto molto molto più largo del campo"};
+  HostFixture fx;
+  fx.window("Form1", [&texts](LambdaForm&, forms::Design& d) {
+    d.caption("Combo").client(7200, 5400).back(0x00404000);
+    d.button("Command1").rect(120, 120, 1800, 495).caption("Premi");
+    int i = 0;
+    for (const char* text : texts) {
+      d.combo("Combo" + std::to_string(i + 1)).rect(120 + 2400 * (i % 2), 720 + 480 * (i / 2), 1215, 360).text(text)
+          .font("MS Sans Serif", 9.75, true);
+      ++i;
+    }
+  });
+  fx.make().start();
+  desktop::FormView& view = fx.view("Form1");
+  const QImage painted = view.renderClient();
+  for (std::size_t i = 1; i <= std::size(texts); ++i) ASSERT_NE(fx.widget("Form1", "Combo" + std::to_string(i)), nullptr);
+  expectSamePixels(painted, view.renderClient());
 }

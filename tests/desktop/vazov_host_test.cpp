@@ -1,12 +1,15 @@
 // VAZOV in the host: every indicator the arithmetic can give is set whole
 // on the one line of its label; the first rules page runs on without a gap.
-// VAZOV's rule combos: a letter typed into the field is taken at
-// once, and any other text goes back to the stored letter when the user
-// clicks elsewhere, so the box shows what its rule will compare.
+// VAZOV's rule combos: only a pick takes (and a letter typed into the first
+// operand of FILTRO 2), typed text stays as typed, and a box shows again the
+// entry in use when the user clicks elsewhere, so it shows what its rule
+// will compare; the mouse over them leaves them as they were.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTest>
@@ -36,51 +39,137 @@ struct VazovCombosOnTheDesktop : ::testing::Test {
 
 }  // namespace
 
-TEST_F(VazovCombosOnTheDesktop, TypedTextIsTakenOrPutBackWhenTheFocusMovesOn) {
+// Only a pick takes: text typed into a rule combo stays as typed while the
+// box has the focus and is not taken, an entry of the list or not, but in the
+// first operand of FILTRO 2, which takes a letter as it is typed. When the
+// focus moves on, the box shows again the entry in use, and the focus goes
+// where the user clicked.
+TEST_F(VazovCombosOnTheDesktop, OnlyAPickTakesAndTheBoxShowsTheEntryInUseOnceLeft) {
   forms::Form& w = fx.form("Form48");
   const auto& table = girolandia::modulo1(*fx.run).VazovRuleTable;
-
-  const auto typeInto = [&](const char* combo, const char* text) {
-    auto* box = qobject_cast<QComboBox*>(fx.widget("Form48", combo));
-    EXPECT_NE(box, nullptr) << combo;
-    if (!box) return static_cast<QComboBox*>(nullptr);
+  struct Case {
+    const char* combo;
+    std::size_t entry;
+    const char* typed;
+    int whileTyped;     // the entry while the box holds the typed text
+    const char* shown;  // the box once the focus has left it
+    int kept;
+  };
+  const Case cases[] = {
+      {"Combo2", 3, "C", 1, "A", 1},      // a letter of the list
+      {"Combo3", 5, "T", 1, "A", 1},      // leaving it is no pick either
+      {"Combo4", 7, "w", 1, "A", 1},      // no letter of the list
+      {"Combo5", 8, "7", 0, "0", 0},      // a weight of the list
+      {"Combo36", 52, "10", 0, "0", 0},
+      {"Combo33", 55, "", 0, "0", 0},
+      {"Combo16", 12, "C", 3, "C", 3},    // taken as it is typed
+      {"Combo16", 12, "c", 3, "C", 3},    // no letter: the one taken stays
+      {"Combo16", 12, "CC", 3, "C", 3},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.combo) + " \"" + c.typed + "\"";
+    auto* box = qobject_cast<QComboBox*>(fx.widget("Form48", c.combo));
+    ASSERT_NE(box, nullptr) << where;
     QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
     box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), text);
+    if (*c.typed) QTest::keyClicks(box->lineEdit(), c.typed);
+    else QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    EXPECT_EQ(box->lineEdit()->text().toStdString(), c.typed) << where;
+    EXPECT_EQ(w.control(c.combo).text(), c.typed) << where;
+    EXPECT_EQ(table[c.entry], c.whileTyped) << where;
+
+    QWidget* open = fx.view("Form48").widgetOf(w.control("Text1", 1));
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(w.control(c.combo).text(), c.shown) << where;
+    EXPECT_EQ(box->lineEdit()->text().toStdString(), c.shown) << where;
+    EXPECT_EQ(table[c.entry], c.kept) << where;
+    EXPECT_EQ(w.focus(), &w.control("Text1", 1)) << where;
+    EXPECT_EQ(QApplication::focusWidget(), open) << where;
+  }
+}
+
+// Keys typed anywhere in the field land where the cursor is, and the cursor
+// stays after them, whether the text becomes an entry or not.
+TEST_F(VazovCombosOnTheDesktop, TypedTextStaysAsTypedWithTheCursorWhereTheUserPutIt) {
+  desktop::FormView& view = fx.view("Form48");
+  forms::Form& w = fx.form("Form48");
+  const auto& table = girolandia::modulo1(*fx.run).VazovRuleTable;
+  const auto pressField = [&](const char* combo) {
+    const forms::Rect r = w.control(combo).absoluteRect();
+    QTest::mouseClick(view.surface(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(r.left / 15) + 6, static_cast<int>(r.centreY() / 15)));
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    EXPECT_EQ(box, fx.widget("Form48", combo));
     return box;
   };
 
-  QComboBox* second = typeInto("Combo2", "C");
+  QComboBox* second = pressField("Combo2");
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(table[3], 3);
+  QLineEdit* field = second->lineEdit();
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClicks(field, "XY");
+  EXPECT_EQ(field->text(), "XYA");
+  EXPECT_EQ(field->cursorPosition(), 2);
+  EXPECT_EQ(w.control("Combo2").text(), "XYA");
+  QTest::keyClick(field, Qt::Key_Right);
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_Delete);
+  EXPECT_EQ(field->text(), "Y");
+  EXPECT_EQ(field->cursorPosition(), 0);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, "B");
+  EXPECT_EQ(field->text(), "B");
+  EXPECT_EQ(table[3], 1);
 
-  QComboBox* fourth = typeInto("Combo4", "w");
-  ASSERT_NE(fourth, nullptr);
-  EXPECT_EQ(table[7], 1);
-  EXPECT_EQ(fourth->lineEdit()->text(), "w");
-
-  // A letter in the other case is no entry: the field is not completed to it.
-  QComboBox* first = typeInto("Combo16", "c");
+  // In the combo that takes what is typed, the cursor stays too as the text
+  // becomes a letter and stops being one.
+  QComboBox* first = pressField("Combo16");
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->lineEdit()->text(), "c");
+  field = first->lineEdit();
+  QTest::keyClick(field, Qt::Key_End);
+  QTest::keyClicks(field, "D");
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_Delete);
+  EXPECT_EQ(field->text(), "D");
+  EXPECT_EQ(field->cursorPosition(), 0);
+  EXPECT_EQ(table[12], 4);
+  QTest::keyClicks(field, "E");
+  EXPECT_EQ(field->text(), "ED");
+  EXPECT_EQ(field->cursorPosition(), 1);
+  EXPECT_EQ(table[12], 4);
+  EXPECT_EQ(second->lineEdit()->text(), "A");
+}
 
-  QTest::mouseClick(fx.view("Form48").widgetOf(w.control("Text1", 1)), Qt::LeftButton);
-  EXPECT_EQ(table[12], 1);
-  EXPECT_EQ(w.control("Combo16").text(), "A");
-  EXPECT_EQ(first->lineEdit()->text(), "A");
-  EXPECT_EQ(table[7], 1);
-  EXPECT_EQ(fourth->lineEdit()->text(), "A");
-  EXPECT_EQ(table[3], 3);
-  EXPECT_EQ(second->lineEdit()->text(), "C");
-
-  // Leaving a field that holds an entry is a pick of it; the focus still
-  // goes where the user clicked.
-  ASSERT_NE(typeInto("Combo3", "T"), nullptr);
-  QWidget* high = fx.view("Form48").widgetOf(w.control("Text1", 2));
-  QTest::mouseClick(high, Qt::LeftButton);
-  EXPECT_EQ(table[5], 20);
-  EXPECT_EQ(w.focus(), &w.control("Text1", 2));
-  EXPECT_EQ(QApplication::focusWidget(), high);
+// A sweep of the mouse along a row of combos gives the combos it crosses
+// their widgets; once it has gone, none of them is drawn under the mouse and
+// the window looks as before it came. The pointer is moved as the desktop
+// moves it.
+TEST_F(VazovCombosOnTheDesktop, AMouseSweepAlongARowLeavesEveryComboAsItWas) {
+  desktop::FormView& view = fx.view("Form48");
+  // Windows offscreen are not stacked: the pointer would reach the first
+  // window under it, not the one in front.
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != &view) other->hide();
+  const QImage before = view.renderClient();
+  const QPoint origin = view.mapToGlobal(QPoint(0, 0));
+  const auto moveTo = [&](QPoint client) {
+    QCursor::setPos(origin + client);
+    QCoreApplication::processEvents();
+  };
+  for (int row : {1, 2}) {
+    const int y = fx.centreOf("Form48", row == 1 ? "Combo1" : "Combo16").y();
+    // A quick sweep: the pointer is seen once or twice over each combo.
+    for (int x = 120; x <= 935; x += 30) moveTo(QPoint(x, y));
+    moveTo(QPoint(935, y - 40));
+  }
+  const auto boxes = view.findChildren<QComboBox*>();
+  EXPECT_GE(boxes.size(), 12);
+  for (QComboBox* box : boxes) {
+    EXPECT_FALSE(box->underMouse()) << box->geometry().x() << "," << box->geometry().y();
+    EXPECT_FALSE(box->testAttribute(Qt::WA_UnderMouse));
+  }
+  desktop_tests::expectSamePixels(before, view.renderClient());
 }
 
 // The forty rule combos open painted by the window and look the same once

@@ -242,7 +242,10 @@ TEST_F(VazovWindow, PicksStoreTheirEntryAndTouchOnlyTheirRow) {
   EXPECT_EQ(after[30], 9);
 }
 
-TEST_F(VazovWindow, TypedTextIsTakenOnlyWhenItIsAnEntryAndPutBackOtherwise) {
+// Only the first operand of FILTRO 2 takes typed text, and only a letter;
+// every other combo takes a pick alone, and shows again the entry in use
+// once the focus has left it.
+TEST_F(VazovWindow, TypedTextIsTakenOnlyByTheFirstOperandOfTheSecondRule) {
   struct Case {
     const char* combo;
     int entry;
@@ -252,8 +255,9 @@ TEST_F(VazovWindow, TypedTextIsTakenOnlyWhenItIsAnEntryAndPutBackOtherwise) {
   };
   const Case cases[] = {
       {"Combo16", 12, "C", 3, "C"}, {"Combo16", 12, "c", 1, "A"},  {"Combo16", 12, "CC", 1, "A"},
-      {"Combo16", 12, " C", 1, "A"}, {"Combo16", 12, "", 1, "A"},  {"Combo2", 3, "C", 3, "C"},
-      {"Combo5", 8, "7", 7, "7"},    {"Combo5", 8, "11", 0, "0"},  {"Combo5", 8, "07", 0, "0"},
+      {"Combo16", 12, " C", 1, "A"}, {"Combo16", 12, "", 1, "A"},  {"Combo2", 3, "C", 1, "A"},
+      {"Combo40", 45, "X", 1, "A"},  {"Combo15", 14, "B", 1, "A"},  {"Combo5", 8, "7", 0, "0"},
+      {"Combo5", 8, "11", 0, "0"},   {"Combo5", 8, "07", 0, "0"},  {"Combo33", 55, "10", 0, "0"},
   };
   for (const Case& k : cases) {
     testing_program::ProgramRun fresh;

@@ -111,6 +111,9 @@ std::vector<std::string> weightList() {
   return v;
 }
 
+// The one combo whose typed text is taken as it is typed.
+constexpr int kTypedCombo = 16;
+
 std::string comboName(int n) { return "Combo" + std::to_string(n); }
 std::string labelName(int n) { return "Label" + std::to_string(n); }
 
@@ -174,8 +177,10 @@ class Form48 final : public forms::Form {
         auto& spec = d.combo(comboName(c.combo)).rect(at[0], top, at[1], 360)
                          .items(c.letter() ? letters : weights).font("MS Sans Serif", 9.75, true).tab(3 + c.combo)
                          .onClickDo([this, &c] { take(c); })
-                         .onChangeDo([this, &c] { take(c); })
                          .onLostFocusDo([this, &c] { putBack(c); });
+        // A pick is what takes; the first operand of FILTRO 2 alone takes a
+        // letter typed into it as well.
+        if (c.combo == kTypedCombo) spec.onChangeDo([this, &c] { take(c); });
         if (!c.letter()) spec.colours(plain::White, c.place == 4 || c.place == 6 ? plain::Blue : plain::Red);
       }
     }
@@ -220,7 +225,8 @@ class Form48 final : public forms::Form {
     if (value) entry(c) = static_cast<std::int16_t>(*value);
   }
 
-  // The box shows again what its entry holds, so what is seen is what counts.
+  // The box shows again what its entry holds, typed text that was not taken
+  // included, so what is seen is what counts.
   void putBack(const ComboSlot& c) {
     control(comboName(c.combo)).setText(c.letter() ? letterOf(entry(c)) : forms::formatInt(entry(c)));
   }

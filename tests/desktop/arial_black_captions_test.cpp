@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_controls.h"
 #include "desktop/fonts.h"
 #include "forms/clock.h"
 #include "forms/run.h"
@@ -44,21 +45,10 @@ void expectFits(const Caption& c) {
 }
 
 std::vector<Caption> designCaptions() {
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
   std::vector<Caption> out;
-  for (const auto& name : registry.names()) {
-    forms::VirtualClock clock;
-    forms::RunServices s;
-    s.clock = &clock;
-    s.dataDir = ::testing::TempDir();
-    forms::Run run(registry, std::move(s));
-    for (const auto& c : run.form(name).design().controls()) {
-      if (!inArialBlack(c.props) || c.props.caption.empty()) continue;
-      const std::string element = c.index ? "(" + std::to_string(*c.index) + ")" : "";
-      out.push_back({name + "." + c.name + element, c.kind, c.props});
-    }
-  }
+  desktop_tests::forEachDesignControl([&](const std::string& where, const auto& c, const auto&) {
+    if (inArialBlack(c.props) && !c.props.caption.empty()) out.push_back({where, c.kind, c.props});
+  });
   return out;
 }
 

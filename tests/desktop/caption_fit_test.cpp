@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "design_controls.h"
 #include "desktop/colours.h"
 #include "desktop/control_paint.h"
 #include "desktop/fonts.h"
@@ -96,29 +97,18 @@ std::string cutOf(const Control& c, const QString& text) {
 // The labels and buttons of every window, with their design values.
 const std::vector<Control>& allControls() {
   static const std::vector<Control> controls = [] {
-    forms::Registry registry;
-    girolandia::registerAllWindows(registry);
     std::vector<Control> out;
-    for (const auto& name : registry.names()) {
-      forms::VirtualClock clock;
-      forms::RunServices s;
-      s.clock = &clock;
-      s.dataDir = ::testing::TempDir();
-      forms::Run run(registry, std::move(s));
-      const auto& specs = run.form(name).design().controls();
-      for (const auto& c : specs) {
-        if (c.kind != forms::Kind::Label && c.kind != forms::Kind::CommandButton) continue;
-        // A bordered picture box sets its contents inside its edge.
-        double inset = 0;
-        if (c.containerPos >= 0) {
-          const auto& box = specs.at(static_cast<std::size_t>(c.containerPos));
-          if (box.kind == forms::Kind::PictureBox && box.props.borderStyle != 0) inset = 30;
-        }
-        const std::string element = c.index ? "(" + std::to_string(*c.index) + ")" : "";
-        out.push_back({name + "." + c.name + element, c.kind, c.props,
-                       desktop::pxRect(c.props.left + inset, c.props.top + inset, c.props.width, c.props.height)});
+    desktop_tests::forEachDesignControl([&](const std::string& where, const auto& c, const auto& specs) {
+      if (c.kind != forms::Kind::Label && c.kind != forms::Kind::CommandButton) return;
+      // A bordered picture box sets its contents inside its edge.
+      double inset = 0;
+      if (c.containerPos >= 0) {
+        const auto& box = specs.at(static_cast<std::size_t>(c.containerPos));
+        if (box.kind == forms::Kind::PictureBox && box.props.borderStyle != 0) inset = 30;
       }
-    }
+      out.push_back({where, c.kind, c.props,
+                     desktop::pxRect(c.props.left + inset, c.props.top + inset, c.props.width, c.props.height)});
+    });
     return out;
   }();
   return controls;

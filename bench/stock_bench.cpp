@@ -66,6 +66,18 @@ void FtseSalvaRewritingTheWholeDiary(benchmark::State& state) {
 }
 BENCHMARK(FtseSalvaRewritingTheWholeDiary)->Unit(benchmark::kMillisecond);
 
+// The read of the whole diary that the FTSE window makes as it loads.
+void FtseReadOfTheWholeDiary(benchmark::State& state) {
+  bench::StockDrive drive;
+  forms::DriveC c(drive.root);
+  markets::stock::FtseTable table;
+  for (auto _ : state) {
+    const markets::stock::Loaded loaded = markets::stock::readFtse(c, table);
+    if (loaded.file.state != markets::stock::FileState::Ok) state.SkipWithError("the diary could not be read");
+  }
+}
+BENCHMARK(FtseReadOfTheWholeDiary)->Unit(benchmark::kMillisecond);
+
 void FtseFileWrite(benchmark::State& state) {
   bench::StockDrive drive;
   forms::DriveC c(drive.root);

@@ -1,7 +1,8 @@
 // What the user waits for on the desktop: start-up to the first painted
 // frame of the championship page, a window opened later with none of its
-// pictures rendered yet, the main menu shown again from hidden,
-// and one repaint of a 600-label window after one label changed.
+// pictures rendered yet, the symbol hunt uncovered right after start-up,
+// the main menu shown again from hidden, and one repaint of a 600-label
+// window after one label changed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -89,6 +90,30 @@ void FirstOpenWithPicturesNotRendered(benchmark::State& state, const char* windo
 BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form61, "Form61")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form48, "Form48")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form12, "Form12")->Unit(benchmark::kMillisecond);
+
+// Sunday's button clicked as soon as the championship page has painted:
+// from the click to the first frame of the symbol hunt uncovered behind it,
+// whose pictures the threads have only just been given.
+void SymbolHuntUncoveredRightAfterStartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    desktop::clearPictureCache();
+    Desktop d(program());
+    d.host->start();
+    (void)d.host->front()->renderClient();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    d.host->click(d.run->form("Form1").control("Command1"));
+    const QImage frame = d.host->front()->renderClient();
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    d.host.reset();
+    d.run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(SymbolHuntUncoveredRightAfterStartUp)->Unit(benchmark::kMillisecond);
 
 // The main menu, hidden by a picture button, shown again and painted.
 void ShowMainMenuFromHidden(benchmark::State& state) {

@@ -337,6 +337,8 @@ void Surface::paintEvent(QPaintEvent* e) {
     const QRect r = surfaceRect(*c);
     if (r.intersects(dirty)) view_.paintIdle(p, *c, r);
   }
+  // A frame is up: the pictures of the windows behind follow.
+  if (!container_) renderHeldPicturesSoon();
 }
 
 bool Surface::forward(QMouseEvent* e) {

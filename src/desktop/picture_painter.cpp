@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRadialGradient>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QTextLayout>
 #include <algorithm>
 #include <atomic>
@@ -574,7 +575,34 @@ std::unordered_map<std::string, std::shared_ptr<Job>>& coming() {
   return all;
 }
 
+// Those of them not yet handed to the threads: the window in front is
+// painted first, with the cores and the font database to itself.
+std::vector<std::shared_ptr<Job>>& held() {
+  static std::vector<std::shared_ptr<Job>> all;
+  return all;
+}
+
+bool& releaseAsked() {
+  static bool asked = false;
+  return asked;
+}
+
 }  // namespace
+
+void renderHeldPictures() {
+  releaseAsked() = false;
+  if (held().empty()) return;
+  if (RenderThreads* pool = RenderThreads::current()) pool->post(held());
+  held().clear();  // without threads, each is rendered when wanted
+}
+
+std::size_t heldPictures() { return held().size(); }
+
+void renderHeldPicturesSoon() {
+  if (held().empty() || releaseAsked() || !QCoreApplication::instance()) return;
+  releaseAsked() = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [] { renderHeldPictures(); });
+}
 
 QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
   if (id.empty() || size.isEmpty()) return {};
@@ -587,6 +615,8 @@ QImage pictureImage(std::string_view id, QSize size, double devicePixelRatio) {
   if (QImage* hit = imageCache().find(key)) return *hit;
   QImage img;
   if (const auto it = coming().find(key); it != coming().end()) {
+    // The threads take on the others while this one is rendered here.
+    renderHeldPictures();
     img = it->second->wait();
     coming().erase(it);
   } else {
@@ -638,7 +668,7 @@ void renderNow(const std::vector<Wanted>& wanted) {
   // Those wanted now go first; this thread takes its share of them.
   if (pool) {
     pool->post(jobs);
-    pool->post(later);
+    held().insert(held().end(), later.begin(), later.end());
     for (auto& j : jobs) j->take();
   } else {
     std::atomic<std::size_t> next{0};
@@ -700,7 +730,11 @@ std::optional<QSize> naturalSize(std::string_view id) {
 }
 
 void clearPictureCache() {
-  for (auto& [key, job] : coming()) job->wait();
+  // Those no thread has taken yet are dropped unrendered.
+  held().clear();
+  releaseAsked() = false;
+  for (auto& [key, job] : coming())
+    if (job->taken.exchange(true)) job->wait();
   coming().clear();
   imageCache().clear();
 }

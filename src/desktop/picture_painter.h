@@ -31,9 +31,17 @@ std::optional<QSize> naturalSize(std::string_view id);
 // rendered on this thread, which must be the GUI thread. Those that mayWait
 // (a window behind the one in front) are left to the threads of a
 // PictureThreads, if there is one, to be ready when first painted: the
-// window in front is not kept waiting for them.
+// window in front is not kept waiting for them, nor shares the cores with
+// them before it has painted.
 void renderPictures(const std::vector<std::pair<std::string, QSize>>& wanted, double devicePixelRatio = 1.0,
                     bool mayWait = false);
+
+// The pictures left to the threads are handed to them only once a window
+// has painted, or one of them is wanted: now, or on the next turn of the
+// event loop.
+void renderHeldPictures();
+void renderHeldPicturesSoon();
+std::size_t heldPictures();  // how many wait so
 
 // While one lives, renderPictures only takes note; all that was asked is
 // rendered together when it goes, so that the pictures of several windows

@@ -51,6 +51,31 @@ TEST(StartOrder, WindowsBehindPaintTheirPicturesFromTheThreadsAsTheyWouldAlone) 
   desktop::clearPictureCache();
 }
 
+TEST(StartOrder, PicturesOfTheWindowsBehindWaitForTheFirstFrame) {
+  const std::vector<QImage> before = renderedBeforePainting("Form48");
+  const desktop::PictureThreads threads;
+  for (const bool painted : {true, false}) {
+    SCOPED_TRACE(painted ? "a frame first" : "wanted before any frame");
+    desktop::clearPictureCache();
+    HostFixture fx;
+    fx.program();
+    fx.make().start("Form1", "Form48");
+    // Form4's, behind the page: none is rendered while the window in front
+    // is built and painted.
+    EXPECT_GT(desktop::heldPictures(), 0u);
+    if (painted) {
+      (void)fx.view("Form48").renderClient();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(desktop::heldPictures(), 0u);
+    }
+    EXPECT_EQ(fx.view("Form4").renderClient(), before[1]);
+    EXPECT_EQ(desktop::heldPictures(), 0u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fx.view("Form48").renderClient(), before[2]);
+  }
+  desktop::clearPictureCache();
+}
+
 TEST(StartOrder, PicturesLeftToTheThreadsAreReadyWhenWantedOrRenderedThen) {
   std::vector<std::pair<std::string, QSize>> some;
   for (const std::string& id : pictures::catalogue().ids()) {

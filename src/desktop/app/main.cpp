@@ -176,11 +176,13 @@ int main(int argc, char** argv) {
       std::cerr << "girolandia: no window is on the screen\n";
       return 1;
     }
-    // Only the window in front is written: those behind it are left
-    // unpainted, and their pictures unwaited for.
+    // Only the window in front is written, and painted once, into the
+    // picture: those behind it are left unpainted, and their pictures
+    // unwaited for.
     for (const forms::Form* f : run.instances())
-      if (desktop::FormView* v = host.view(*f); v && v != front) v->setUpdatesEnabled(false);
+      if (desktop::FormView* v = host.view(*f)) v->setUpdatesEnabled(false);
     QCoreApplication::processEvents();
+    front->setUpdatesEnabled(true);
     const QImage shot = front->renderClient();
     if (!shot.save(QString::fromStdString(options->screenshot), "PNG")) {
       std::cerr << "girolandia: cannot write " << forms::shownName(options->screenshot) << "\n";

@@ -27,13 +27,7 @@ void StartUpToFirstFrame(benchmark::State& state) {
     desktop::clearPictureCache();
     Desktop d(program());
     d.host->start();
-    const QImage frame = d.host->front()->renderClient();
-    benchmark::DoNotOptimize(frame.constBits());
-    state.PauseTiming();
-    d.host.reset();
-    d.run.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    bench::frontFrameThenClose(state, d);
   }
 }
 BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
@@ -49,13 +43,7 @@ void StartUpWithAWindowOpened(benchmark::State& state, const char* window) {
     Desktop d(program(), drive.root);
     d.host->start("Form1", window);
     QCoreApplication::processEvents();
-    const QImage frame = d.host->front()->renderClient();
-    benchmark::DoNotOptimize(frame.constBits());
-    state.PauseTiming();
-    d.host.reset();
-    d.run.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    bench::frontFrameThenClose(state, d);
   }
 }
 BENCHMARK_CAPTURE(StartUpWithAWindowOpened, Form24, "Form24")->Unit(benchmark::kMillisecond);
@@ -78,13 +66,7 @@ void FirstOpenWithPicturesNotRendered(benchmark::State& state, const char* windo
     state.ResumeTiming();
     d.host->open(window);
     QCoreApplication::processEvents();
-    const QImage frame = d.host->front()->renderClient();
-    benchmark::DoNotOptimize(frame.constBits());
-    state.PauseTiming();
-    d.host.reset();
-    d.run.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    bench::frontFrameThenClose(state, d);
   }
 }
 BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form61, "Form61")->Unit(benchmark::kMillisecond);
@@ -104,13 +86,7 @@ void SymbolHuntUncoveredRightAfterStartUp(benchmark::State& state) {
     QCoreApplication::processEvents();
     state.ResumeTiming();
     d.host->click(d.run->form("Form1").control("Command1"));
-    const QImage frame = d.host->front()->renderClient();
-    benchmark::DoNotOptimize(frame.constBits());
-    state.PauseTiming();
-    d.host.reset();
-    d.run.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
+    bench::frontFrameThenClose(state, d);
   }
 }
 BENCHMARK(SymbolHuntUncoveredRightAfterStartUp)->Unit(benchmark::kMillisecond);

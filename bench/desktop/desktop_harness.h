@@ -43,12 +43,23 @@ struct Desktop {
     run = std::make_unique<forms::Run>(registry, std::move(s));
     host = std::make_unique<desktop::Host>(*run);
   }
-  ~Desktop() {
+  ~Desktop() { close(); }
+  void close() {
     host.reset();
     run.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
+
+// The window in front painted, the end of what is timed; then the run is
+// closed out of the timing.
+inline void frontFrameThenClose(benchmark::State& state, Desktop& d) {
+  const QImage frame = d.host->front()->renderClient();
+  benchmark::DoNotOptimize(frame.constBits());
+  state.PauseTiming();
+  d.close();
+  state.ResumeTiming();
+}
 
 // Until the window system shows w, two seconds at most.
 inline void waitExposed(QWidget* w) {

@@ -276,6 +276,9 @@ void paintIdleBox(QPainter& p, const Control& c, const QRect& r, BoxLines& lines
   p.restore();
 }
 
+// A painted copy lands on whole device pixels only at a whole ratio.
+bool wholeRatio(double dpr) { return dpr == std::floor(dpr); }
+
 bool sameItems(const QComboBox& combo, const std::vector<std::string>& list) {
   if (combo.count() != static_cast<int>(list.size())) return false;
   for (int i = 0; i < combo.count(); ++i)
@@ -546,12 +549,15 @@ void FormView::applyWindow(bool force) {
     if (force || back_ != form_->backColor() || picture_ != form_->picture()) {
       back_ = form_->backColor();
       picture_ = form_->picture();
-      if (!picture_.empty()) {
-        if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
-      }
+      wantWindowPicture();
       root_->update();
     }
   }
+}
+
+void FormView::wantWindowPicture() {
+  if (picture_.empty()) return;
+  if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
 }
 
 void FormView::applyChanges() {
@@ -634,7 +640,7 @@ void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
   const double dpr = devicePixelRatioF();
   const bool combo = c.kind() == Kind::ComboBox;
   constexpr int kFaceArea = 64 * 64;
-  if (!combo && (dpr != std::floor(dpr) || r.width() * r.height() > kFaceArea)) {
+  if (!combo && (!wholeRatio(dpr) || r.width() * r.height() > kFaceArea)) {
     paintIdleBox(p, c, r, looks_->lines);
     return;
   }
@@ -777,7 +783,7 @@ void FormView::createControl(Control& c) {
     return;
   }
   const double dpr = devicePixelRatioF();
-  if (paintedUntilWanted(c) && (c.kind() != Kind::ComboBox || dpr == std::floor(dpr))) {
+  if (paintedUntilWanted(c) && (c.kind() != Kind::ComboBox || wholeRatio(dpr))) {
     idle_[&c] = &c;
     painted_[&c] = surfaceRect(c);
     return;
@@ -1059,7 +1065,7 @@ void FormView::fitScreen() {
   if (ratio == ratio_) return;
   ratio_ = ratio;
   looks_.reset();
-  if (ratio != std::floor(ratio)) {
+  if (!wholeRatio(ratio)) {
     std::vector<const Control*> combos;
     for (const auto& [c, box] : idle_)
       if (c->kind() == Kind::ComboBox) combos.push_back(c);
@@ -1069,9 +1075,7 @@ void FormView::fitScreen() {
     readPictureFile(*c);
     warm(*c);
   }
-  if (!picture_.empty()) {
-    if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
-  }
+  wantWindowPicture();
   readPictureFiles();
   renderPictures();
   root_->update();

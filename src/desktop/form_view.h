@@ -81,6 +81,7 @@ class FormView final : public QWidget {
   void uncoverAll(const std::vector<forms::Control*>& siblings);
   QWidget* makeWidget(const forms::Control& c, QWidget* parent);
   void applyWindow(bool force);
+  void wantWindowPicture();  // the window's own picture, to render before painting
   void fitScreen();
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);

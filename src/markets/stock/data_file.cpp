@@ -3,7 +3,6 @@
 #include "forms/system_cause.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace markets::stock {
 

@@ -52,6 +52,13 @@ class StockFiles : public StockWindows {
     type("Form39", "Text3", 1, code);
     click("Form39", "Command3");
   }
+  // In a child: a file size limit below a whole file's, so that a write
+  // fails part way.
+  static void limitFileSize() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
   mode_t modeOf(const std::string& relative) {
     struct stat st {};
     ::lstat((root / relative).c_str(), &st);
@@ -310,9 +317,7 @@ TEST_F(StockFiles, AFailedSaveNamesItsCause) {
   open("Form39");
   // A file size limit below the file's: the write fails part way.
   const ChildResult big = inChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    limitFileSize();
     aggiorna();
     return message("Form39", "Label2");
   });
@@ -541,9 +546,7 @@ TEST_F(StockFiles, AFirstSaveThatFailsAfterMakingItsFolderSaysTheFolderIsLeft) {
   // fails part way.
   open("Form39");
   const ChildResult r = inChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    limitFileSize();
     aggiorna();
     std::string said = message("Form39", "Label2") + "|";
     // In brief, for a window short of room, on a drive without the folder.
@@ -564,9 +567,7 @@ TEST_F(StockFiles, AFirstSaveThatFailsAfterMakingItsFolderSaysTheFolderIsLeft) {
   run->form("Form39").Unload();
   open("Form39");
   const ChildResult again = inChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    limitFileSize();
     aggiorna();
     return message("Form39", "Label2");
   });

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "forms/text.h"
+#include "forms/whole_file.h"
 
 namespace forms {
 
@@ -209,22 +210,6 @@ Check stillAsRead(int dir, const std::string& name, const FileStamp& expected, s
   if (expected.wholeHashed() && now.size == expected.size && hashOfFile(dir, name, now.size) == expected.hash)
     return Check::Same;
   return Check::Changed;
-}
-
-bool writeAll(int fd, std::string_view text, int& error) {
-  const char* at = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, at, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      return false;
-    }
-    at += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace

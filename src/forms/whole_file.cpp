@@ -61,4 +61,30 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
   return out;
 }
 
+bool writeAll(int fd, std::string_view bytes, int& error) {
+  const char* at = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      return false;
+    }
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+int writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  const bool written = writeAll(fd, bytes, error);
+  // A file on a network disk may fail only at its close.
+  if (::close(fd) != 0 && written) error = errno;
+  return error;
+}
+
 }  // namespace forms

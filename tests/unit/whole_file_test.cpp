@@ -1,0 +1,46 @@
+// A file written whole by the program itself: what was there before is
+// gone, and a write that fails answers the system's cause.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "forms/whole_file.h"
+#include "stock_test_drive.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using WholeFileWrite = stock_testing::TempDrive;
+
+TEST_F(WholeFileWrite, ReplacesWhatWasThereOrAnswersTheCause) {
+  put("longer.png", std::string(1000, 'x'));
+  fs::create_directories(root / "folder.png");
+  fs::create_symlink(root / "target.png", root / "link.png");
+  struct Case {
+    fs::path path;
+    int error;
+  };
+  std::vector<Case> cases = {
+      {root / "new.png", 0},
+      {root / "longer.png", 0},
+      {root / "link.png", 0},
+      {root / "folder.png", EISDIR},
+      {root / "missing" / "x.png", ENOENT},
+      {root / "longer.png" / "x.png", ENOTDIR},
+  };
+  if (::access("/dev/full", W_OK) == 0) cases.push_back({"/dev/full", ENOSPC});
+  const std::string picture = "\x89PNG\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    EXPECT_EQ(forms::writeWholeFile(c.path, picture), c.error);
+    if (c.error == 0) {
+      EXPECT_EQ(bytes(fs::relative(c.path, root).string()), picture);
+    }
+  }
+  // Written through the link, into the file it names.
+  EXPECT_EQ(bytes("target.png"), picture);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/registry.h"
+#include "forms/text_encoding.h"
 #include "script/session.h"
 #include "windows.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
                    "Exit status: 0 all expectations held, 1 one failed, 2 a scenario is malformed.\n";
       return 0;
     } else if (!arg.empty() && arg[0] == '-') {
-      std::cerr << "girolandia-script: unknown option " << arg << "\n";
+      std::cerr << "girolandia-script: opzione sconosciuta " << forms::shownName(arg) << "\n";
       return 2;
     } else {
       files.push_back(arg);

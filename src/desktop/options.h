@@ -13,7 +13,8 @@ namespace desktop {
 struct Options {
   std::string open;        // a window to show in front after start-up
   std::string dataDir;     // the folder for drive C; empty: the default
-  std::string screenshot;  // a PNG to paint the front window into, then exit
+  std::string screenshot;  // a picture to paint the front window into, then exit
+  std::string screenshotFormat;  // "PNG", "JPEG" or "BMP", as its name asks
 };
 
 struct CommandLine {
@@ -23,10 +24,13 @@ struct CommandLine {
   std::string error;  // why the line was refused
 };
 
-// The arguments after the program's name. An option's value may not be
-// empty: an empty --screenshot would otherwise start the program for good.
-// isWindow tells the names --open may take; the line is refused before
-// anything needs a display.
+// The arguments after the program's name. An option's value follows it, or
+// its first "=" ("--open=Form12"), and may not be empty: an empty
+// --screenshot would otherwise start the program for good. The picture's
+// format is the one its name ends in (.png, .jpg, .jpeg, .bmp, in any case;
+// PNG for a name with none), any other ending refused. isWindow tells the
+// names --open may take; the line is refused before anything needs a
+// display.
 CommandLine parseCommandLine(const std::vector<std::string>& args,
                              const std::function<bool(std::string_view)>& isWindow);
 

@@ -12,6 +12,6 @@ for display in '' ':4095'; do
   [ "$rc" -eq 1 ] || exit 1
   [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || exit 1
   printf '%s\n' "$out" |
-    grep -q '^girolandia: no display was found.*; to run without one: QT_QPA_PLATFORM=offscreen girolandia --screenshot FILE.png$' ||
+    grep -q '^girolandia: non si è trovato uno schermo.*; per usarlo senza: QT_QPA_PLATFORM=offscreen girolandia --screenshot FILE.png$' ||
     exit 1
 done

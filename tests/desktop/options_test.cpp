@@ -32,17 +32,26 @@ TEST(CommandLine, OptionsAreTakenAndEmptyOrMissingValuesRefused) {
   };
   const Case cases[] = {
       {{}, Action::Run, "", {}},
-      {{"--open", "Form24", "--data-dir", "/tmp/c", "--screenshot", "x.png"}, Action::Run, "", {"Form24", "/tmp/c", "x.png"}},
-      {{"-platform", "offscreen", "--open", "Form61"}, Action::Run, "", {"Form61", "", ""}},
-      {{"--screenshot", ""}, Action::Refuse, "--screenshot needs a value, not an empty one", {}},
-      {{"--open", ""}, Action::Refuse, "--open needs a value, not an empty one", {}},
-      {{"--data-dir", ""}, Action::Refuse, "--data-dir needs a value, not an empty one", {}},
-      {{"--open", "Form24", "--data-dir"}, Action::Refuse, "--data-dir needs a value", {}},
-      {{"--shot", "x.png"}, Action::Refuse, "unknown option --shot", {}},
+      {{"--open", "Form24", "--data-dir", "/tmp/c", "--screenshot", "x.png"}, Action::Run, "", {"Form24", "/tmp/c", "x.png", "PNG"}},
+      {{"-platform", "offscreen", "--open", "Form61"}, Action::Run, "", {"Form61", "", "", ""}},
+      // A value after "=", all of it from the first one.
+      {{"--open=Form24", "--data-dir=/tmp/a=b", "--screenshot=x=y.png"}, Action::Run, "", {"Form24", "/tmp/a=b", "x=y.png", "PNG"}},
+      {{"--screenshot", ""}, Action::Refuse, "--screenshot richiede un valore, non uno vuoto", {}},
+      {{"--open", ""}, Action::Refuse, "--open richiede un valore, non uno vuoto", {}},
+      {{"--data-dir", ""}, Action::Refuse, "--data-dir richiede un valore, non uno vuoto", {}},
+      {{"--open="}, Action::Refuse, "--open richiede un valore, non uno vuoto", {}},
+      {{"--screenshot=", "x.png"}, Action::Refuse, "--screenshot richiede un valore, non uno vuoto", {}},
+      {{"--open", "Form24", "--data-dir"}, Action::Refuse, "--data-dir richiede un valore", {}},
+      {{"--shot", "x.png"}, Action::Refuse, "opzione sconosciuta --shot", {}},
+      {{"--shot=x.png"}, Action::Refuse, "opzione sconosciuta --shot=x.png", {}},
+      {{"-platform=offscreen"}, Action::Refuse, "opzione sconosciuta -platform=offscreen", {}},
+      {{"--help=all"}, Action::Refuse, "--help non prende un valore", {}},
+      {{"--version="}, Action::Refuse, "--version non prende un valore", {}},
       {{"--open", "Form24", "--help"}, Action::Help, "", {}},
       {{"--version", "--bogus"}, Action::Version, "", {}},
-      {{"--open", "Form999"}, Action::Refuse, "there is no window Form999", {}},
-      {{"--open", "form24"}, Action::Refuse, "there is no window form24", {}},
+      {{"--open", "Form999"}, Action::Refuse, "non esiste la finestra Form999", {}},
+      {{"--open=Form999"}, Action::Refuse, "non esiste la finestra Form999", {}},
+      {{"--open", "form24"}, Action::Refuse, "non esiste la finestra form24", {}},
       {{"--open", "Form999", "--help"}, Action::Help, "", {}},
   };
   const auto isWindow = [](std::string_view name) { return name == "Form24" || name == "Form61"; };
@@ -57,6 +66,43 @@ TEST(CommandLine, OptionsAreTakenAndEmptyOrMissingValuesRefused) {
     EXPECT_EQ(line.options.open, c.options.open);
     EXPECT_EQ(line.options.dataDir, c.options.dataDir);
     EXPECT_EQ(line.options.screenshot, c.options.screenshot);
+    EXPECT_EQ(line.options.screenshotFormat, c.options.screenshotFormat);
+  }
+}
+
+TEST(CommandLine, TheScreenshotIsWrittenInTheFormatItsNameAsksForOrRefused) {
+  struct Case {
+    std::string name;
+    std::string format;  // empty: refused
+  };
+  const Case cases[] = {
+      {"x.png", "PNG"},
+      {"/tmp/X.PNG", "PNG"},
+      {"x.jpg", "JPEG"},
+      {"x.JPEG", "JPEG"},
+      {"x.Jpeg", "JPEG"},
+      {"x.bmp", "BMP"},
+      {"/tmp/.jpg", "JPEG"},
+      // No ending: PNG, as it always was.
+      {"shot", "PNG"},
+      {"shot.", "PNG"},
+      {"/tmp/a.jpg/shot", "PNG"},
+      {"x.gif", ""},
+      {"x.webp", ""},
+      {"x.tiff", ""},
+      {"x.png.bak", ""},
+      {"x.jp", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandLine line = desktop::parseCommandLine({"--screenshot", c.name}, [](std::string_view) { return true; });
+    if (c.format.empty()) {
+      EXPECT_EQ(line.action, Action::Refuse);
+      EXPECT_EQ(line.error, "--screenshot " + c.name + ": si scrivono solo immagini .png, .jpg, .jpeg o .bmp");
+    } else {
+      EXPECT_EQ(line.action, Action::Run);
+      EXPECT_EQ(line.options.screenshotFormat, c.format);
+    }
   }
 }
 

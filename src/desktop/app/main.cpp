@@ -4,14 +4,19 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QIcon>
 #include <QImage>
+#include <QImageWriter>
 #include <QStyleFactory>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "desktop/beeper.h"
@@ -24,7 +29,9 @@
 #include "forms/drive_c.h"
 #include "forms/registry.h"
 #include "forms/run.h"
+#include "forms/system_cause.h"
 #include "forms/text_encoding.h"
+#include "forms/whole_file.h"
 #include "windows.h"
 
 #ifndef GIROLANDIA_VERSION
@@ -34,19 +41,22 @@
 namespace {
 
 void usage(std::ostream& out) {
-  out << "usage: girolandia [--open FormNN] [--data-dir DIR] [--screenshot FILE.png]\n"
+  out << "uso: girolandia [--open FormNN] [--data-dir CARTELLA] [--screenshot FILE.png]\n"
          "\n"
-         "  --open FormNN          after start-up, show that window in front\n"
-         "  --data-dir DIR         the folder that stands for drive C (default: $GIROLANDIA_DATA_DIR,\n"
-         "                         else $XDG_DATA_HOME/girolandia/c)\n"
-         "  --screenshot FILE.png  paint the window in front into FILE.png and exit\n"
+         "  --open FormNN          dopo l'avvio, mostra davanti quella finestra\n"
+         "  --data-dir CARTELLA    la cartella che fa da disco C (di norma $GIROLANDIA_DATA_DIR,\n"
+         "                         altrimenti $XDG_DATA_HOME/girolandia/c)\n"
+         "  --screenshot FILE.png  dipinge la finestra davanti in FILE.png ed esce; un nome che\n"
+         "                         finisce in .jpg, .jpeg o .bmp dà un'immagine JPEG o BMP\n"
          "  --help, --version\n"
          "\n"
-         "The four web addresses are the keys organiser, maker, maker2 and cards of the\n"
-         "section [web] of "
+         "Il valore di un'opzione si può dare anche dopo \"=\": --open=FormNN.\n"
+         "\n"
+         "I quattro indirizzi web sono le chiavi organiser, maker, maker2 e cards della\n"
+         "sezione [web] di "
       << desktop::settingsFile().toStdString()
       << ",\n"
-         "each taken as written after \"=\" to the end of its line.\n";
+         "ciascuno preso com'è scritto dopo \"=\" fino alla fine della riga.\n";
 }
 
 // Qt's messages while it opens the display, held back. When no display can
@@ -68,10 +78,10 @@ void holdWhileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& contex
     std::string where;
     for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM"}) {
       const char* value = std::getenv(name);
-      if (value && *value) where += (where.empty() ? " for " : ", ") + std::string(name) + "=" + forms::shownName(value);
+      if (value && *value) where += (where.empty() ? " per " : ", ") + std::string(name) + "=" + forms::shownName(value);
     }
-    const std::string line = "girolandia: no display was found" + where +
-                             "; to run without one: QT_QPA_PLATFORM=offscreen girolandia --screenshot FILE.png\n";
+    const std::string line = "girolandia: non si è trovato uno schermo" + where +
+                             "; per usarlo senza: QT_QPA_PLATFORM=offscreen girolandia --screenshot FILE.png\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     ::_exit(1);
@@ -99,6 +109,24 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
+// The picture encoded in the format, then written by the program itself,
+// so that a failure has its cause: nothing, or why not.
+std::optional<std::string> writePicture(const QImage& picture, const std::string& path, const std::string& format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!QImageWriter(&buffer, QByteArray::fromStdString(format)).write(picture))
+    return "l'immagine non si è potuta codificare in " + format;
+  const int error = forms::writeWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (error == 0) return std::nullopt;
+  // The open's "no such file" is about the folder the file was to be made in.
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (error == ENOENT && !folder.empty() && !std::filesystem::exists(folder, ec))
+    return "la cartella " + forms::shownName(folder.string()) + " non c'è";
+  return forms::systemCause(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,8 +140,8 @@ int main(int argc, char** argv) {
     case desktop::CommandLine::Action::Help: usage(std::cout); return 0;
     case desktop::CommandLine::Action::Version: std::cout << "girolandia " << GIROLANDIA_VERSION << "\n"; return 0;
     case desktop::CommandLine::Action::Refuse:
-      std::cerr << "girolandia: " << line.error << "\n";
-      usage(std::cerr);
+      std::cerr << "girolandia: " << line.error << "\n"
+                << "Usare \"girolandia --help\" per maggiori informazioni.\n";
       return 2;
     case desktop::CommandLine::Action::Run: break;
   }
@@ -173,7 +201,7 @@ int main(int argc, char** argv) {
   if (!options->screenshot.empty()) {
     desktop::FormView* front = host.front();
     if (!front) {
-      std::cerr << "girolandia: no window is on the screen\n";
+      std::cerr << "girolandia: non c'è nessuna finestra sullo schermo\n";
       return 1;
     }
     // Only the window in front is written, and painted once, into the
@@ -183,9 +211,9 @@ int main(int argc, char** argv) {
       if (desktop::FormView* v = host.view(*f)) v->setUpdatesEnabled(false);
     QCoreApplication::processEvents();
     front->setUpdatesEnabled(true);
-    const QImage shot = front->renderClient();
-    if (!shot.save(QString::fromStdString(options->screenshot), "PNG")) {
-      std::cerr << "girolandia: cannot write " << forms::shownName(options->screenshot) << "\n";
+    if (const auto why = writePicture(front->renderClient(), options->screenshot, options->screenshotFormat)) {
+      std::cerr << "girolandia: non si può scrivere " << forms::shownName(options->screenshot) << " (" << *why
+                << ")\n";
       return 1;
     }
     return 0;

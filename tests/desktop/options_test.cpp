@@ -76,15 +76,15 @@ TEST(DataFolder, AFileAMissingOrAnUnreadableFolderIsNamed) {
   };
   std::vector<Case> cases = {
       {root / "c", std::nullopt},
-      {root / "missing", "la cartella dei dati " + (root / "missing").string() + " non esiste"},
-      {root / "file", "la cartella dei dati " + (root / "file").string() + " non è una cartella"},
-      {root / "file" / "c", "la cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
+      {root / "missing", "La cartella dei dati " + (root / "missing").string() + " non esiste"},
+      {root / "file", "La cartella dei dati " + (root / "file").string() + " non è una cartella"},
+      {root / "file" / "c", "La cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
       // A long name is cut in the middle: its start and its end show.
-      {deep, "la cartella dei dati " + deep.string().substr(0, 40) + "…" + std::string(37, 'd') + "/c non esiste"},
+      {deep, "La cartella dei dati " + deep.string().substr(0, 40) + "…" + std::string(37, 'd') + "/c non esiste"},
   };
   // The superuser reads any folder.
   if (::geteuid() != 0)
-    cases.push_back({root / "locked", "la cartella dei dati " + (root / "locked").string() + " non si può leggere"});
+    cases.push_back({root / "locked", "La cartella dei dati " + (root / "locked").string() + " non si può leggere"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
     EXPECT_EQ(desktop::dataDirProblem(c.path), c.problem);

@@ -78,7 +78,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
 
 std::optional<std::string> dataDirProblem(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
-  const std::string named = "la cartella dei dati " + forms::shownName(dir.string());
+  const std::string named = "La cartella dei dati " + forms::shownName(dir.string());
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
   if (st.type() == fs::file_type::not_found) return named + " non esiste";

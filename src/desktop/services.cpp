@@ -9,7 +9,9 @@
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -34,7 +36,7 @@ constexpr std::size_t kQuotedChars = 60;
 constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
 
 std::string_view trimmed(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
@@ -47,20 +49,60 @@ std::string quoted(std::string_view s) { return "\"" + forms::shownName(s, kQuot
 constexpr std::array kPages = {forms::WebPage::Organiser, forms::WebPage::Maker, forms::WebPage::MakerSecond,
                                forms::WebPage::PrintableCards};
 
+// The line at the start of text, which then starts after its end.
+std::string_view nextLine(std::string_view& text) {
+  const auto end = text.find_first_of("\r\n");
+  const std::string_view line = text.substr(0, end);
+  if (end == std::string_view::npos) {
+    text = {};
+  } else {
+    const bool crlf = text[end] == '\r' && text.substr(end + 1, 1) == "\n";
+    text.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  return line;
+}
+
+bool isWebScheme(std::string_view scheme) {
+  const auto same = [&](std::string_view web) {
+    return scheme.size() == web.size() && std::equal(web.begin(), web.end(), scheme.begin(), [](char a, char b) {
+             return a == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  return same("http") || same("https");
+}
+
 }  // namespace
 
 WebAddressFault webAddressFault(std::string_view address) {
   // Looked at before anything reads it whole: an address may be megabytes.
   if (address.size() > kMaxWebAddressBytes) return WebAddressFault::TooLong;
   if (!forms::isPlainUtf8(address)) return WebAddressFault::NotPlain;
+  if (forms::hasUnseen(address)) return WebAddressFault::Unseen;
+  // The scheme first, as written: a blank in another kind of address is not
+  // what keeps it out.
+  if (!isWebScheme(address.substr(0, address.find(':')))) return WebAddressFault::NotWebPage;
   // A blank inside is no part of an address.
-  if (address.find(' ') != std::string_view::npos) return WebAddressFault::NotWebPage;
+  if (address.find(' ') != std::string_view::npos) return WebAddressFault::Blank;
   const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
-  const QString scheme = url.scheme();  // lower case whatever was written
-  const bool web = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-                   !url.host().isEmpty();
-  return web ? WebAddressFault::None : WebAddressFault::NotWebPage;
+  // Qt finds fault only with a host or a port.
+  if (!url.isValid()) return WebAddressFault::BadSite;
+  return url.host().isEmpty() ? WebAddressFault::NoHost : WebAddressFault::None;
 }
+
+namespace {
+
+// Why an address that is written as a web page's is none.
+const char* webPageFault(WebAddressFault fault) {
+  switch (fault) {
+    case WebAddressFault::Unseen: return "vi sono caratteri invisibili o spazi speciali";
+    case WebAddressFault::Blank: return "c'è uno spazio nell'indirizzo";
+    case WebAddressFault::NoHost: return "manca il nome del sito";
+    case WebAddressFault::BadSite: return "il nome del sito o la porta non sono validi";
+    default: return "";
+  }
+}
+
+}  // namespace
 
 bool isWebAddress(std::string_view address) { return webAddressFault(address) == WebAddressFault::None; }
 
@@ -70,19 +112,30 @@ WebSettings readWebSettings(std::string_view text) {
   bool inWeb = false;
   int number = 0;
   std::size_t uncounted = 0;
+  const auto comment = [](std::string_view s) { return s.empty() || s.front() == ';' || s.front() == '#'; };
   while (!text.empty()) {
-    const auto end = text.find('\n');
-    const std::string_view line = trimmed(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::string_view line = trimmed(nextLine(text));
     ++number;
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    if (comment(line)) continue;
     // what() words the warning, only for the few that are named.
     const auto warn = [&](auto what) {
       if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("riga " + std::to_string(number) + ": " + what());
       else ++uncounted;
     };
     if (line.front() == '[') {
-      inWeb = line == "[web]";
+      // A line that is no section's leaves every section, [web] too: what
+      // follows it is not taken for [web]'s.
+      inWeb = false;
+      const auto close = line.find(']');
+      if (close == std::string_view::npos) {
+        warn([&] { return "manca \"]\" in " + quoted(line); });
+      } else if (!comment(trimmed(line.substr(close + 1)))) {
+        warn([&] { return quoted(line) + ": dopo \"]\" può venire solo un commento, che inizia con \";\" o \"#\""; });
+      } else if (const std::string_view name = trimmed(line.substr(1, close - 1)); name.empty()) {
+        warn([&] { return "manca il nome della sezione in " + quoted(line); });
+      } else {
+        inWeb = name == "web";
+      }
       continue;
     }
     if (!inWeb) continue;
@@ -102,7 +155,8 @@ WebSettings readWebSettings(std::string_view text) {
       continue;
     }
     if (value.empty()) continue;
-    switch (webAddressFault(value)) {
+    const WebAddressFault fault = webAddressFault(value);
+    switch (fault) {
       case WebAddressFault::None: break;
       case WebAddressFault::TooLong:
         warn([&] {
@@ -116,12 +170,18 @@ WebSettings readWebSettings(std::string_view text) {
       case WebAddressFault::NotWebPage:
         warn([&] { return quoted(value) + " non è una pagina web: si aprono solo indirizzi http:// e https://"; });
         continue;
+      case WebAddressFault::Unseen:
+      case WebAddressFault::Blank:
+      case WebAddressFault::NoHost:
+      case WebAddressFault::BadSite:
+        warn([&] { return quoted(value) + " non è una pagina web: " + webPageFault(fault); });
+        continue;
     }
     out.addresses.of(*page) = std::string(value);
   }
   if (uncounted > 0)
-    out.warnings.push_back(uncounted == 1 ? std::string("e un'altra riga di [web] inutilizzabile")
-                                           : "e altre " + std::to_string(uncounted) + " righe di [web] inutilizzabili");
+    out.warnings.push_back(uncounted == 1 ? std::string("e un'altra riga inutilizzabile")
+                                           : "e altre " + std::to_string(uncounted) + " righe inutilizzabili");
   return out;
 }
 
@@ -208,12 +268,17 @@ void DesktopWebOpener::open(const std::string& address) {
   const auto fail = [&](const std::string& why) { shared_->tell(shared_, notOpened(address, why)); };
   // The settings were checked at start; the address is checked again here,
   // whoever hands it over.
-  switch (webAddressFault(address)) {
+  const WebAddressFault fault = webAddressFault(address);
+  switch (fault) {
     case WebAddressFault::None: break;
     case WebAddressFault::TooLong:
       return fail("l'indirizzo è più lungo di " + std::to_string(kMaxWebAddressBytes) + " byte");
     case WebAddressFault::NotPlain: return fail("l'indirizzo ha caratteri di controllo o byte non UTF-8");
     case WebAddressFault::NotWebPage: return fail("non è una pagina web");
+    case WebAddressFault::Unseen:
+    case WebAddressFault::Blank:
+    case WebAddressFault::NoHost:
+    case WebAddressFault::BadSite: return fail(webPageFault(fault));
   }
   const QString found = QStandardPaths::findExecutable(QString::fromStdString(program_));
   if (found.isEmpty()) {

@@ -41,27 +41,33 @@ class DesktopWebOpener final : public forms::WebOpener {
 // quarter of that leaves them room, and no web page needs more.
 constexpr std::size_t kMaxWebAddressBytes = 32768;
 
+// The first that holds, in this order.
 enum class WebAddressFault {
   None,
-  TooLong,    // longer than kMaxWebAddressBytes
-  NotPlain,   // a control, separator or bidirectional character, or bytes that are no UTF-8
-  NotWebPage  // no http or https address with a host
+  TooLong,     // longer than kMaxWebAddressBytes
+  NotPlain,    // a control, separator or bidirectional character, or bytes that are no UTF-8
+  Unseen,      // an invisible character or a blank other than the space
+  NotWebPage,  // neither http: nor https:
+  Blank,       // a space inside
+  NoHost,      // no site named after "http://"
+  BadSite      // a site name or a port that is none
 };
 
-// An http or https address with a host, of plain UTF-8 with no blank in it,
-// that an opener can be given: what a web browser opens and nothing else
-// (no script, share, file or other program's scheme).
+// An http or https address with a host, of plain UTF-8 with no blank and no
+// unseen character in it, that an opener can be given: what a web browser
+// opens and nothing else (no script, share, file or other program's scheme).
 WebAddressFault webAddressFault(std::string_view address);
 bool isWebAddress(std::string_view address);
 
 struct WebSettings {
   forms::WebAddresses addresses;
-  // Lines of [web] that could not be used, "line N: ...": the first few,
-  // then one line counting the rest.
+  // Lines of [web] that could not be used, and section lines that are
+  // none, "riga N: ...": the first few, then one line counting the rest.
   std::vector<std::string> warnings;
 };
 
-// The [web] section of the settings file's text. Each address is taken as
+// The [web] section of the settings file's text; a line ends at LF, CR LF
+// or CR, and a section's line may end in a comment. Each address is taken as
 // written after "=" to the end of the line, blanks around it dropped and one
 // pair of double quotes around it too: "," and ";" are part of an address,
 // where Qt's own INI reader would take a list or a comment. A key left

@@ -120,12 +120,30 @@ bool isPlainUtf8(std::string_view bytes) {
   return true;
 }
 
+bool isUnseen(char32_t c) {
+  const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+  // Blanks other than the space.
+  if (c == 0x00A0 || c == 0x1680 || in(0x2000, 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000) return true;
+  // Format characters with no picture of their own.
+  return c == 0x00AD || c == 0x061C || c == 0x180E || in(0x200B, 0x200F) || in(0x2060, 0x2064) ||
+         in(0x206A, 0x206F) || c == 0xFEFF || in(0xFFF9, 0xFFFB) || c == 0xE0001 || in(0xE0020, 0xE007F);
+}
+
+bool hasUnseen(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto [c, n] = decodeAt(utf8, i);
+    if (n != 0 && isUnseen(c)) return true;
+    i += std::max<std::size_t>(n, 1);
+  }
+  return false;
+}
+
 namespace {
 
 void appendShown(std::string& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto [c, n] = decodeAt(s, i);
-    if (n == 0 || isLayoutControl(c)) out += '?';
+    if (n == 0 || isLayoutControl(c) || isUnseen(c)) out += '?';
     else out.append(s.substr(i, n));
     i += std::max<std::size_t>(n, 1);
   }

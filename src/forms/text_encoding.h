@@ -34,12 +34,21 @@ bool isLayoutControl(char32_t c);
 // Well-formed UTF-8 with no layout control in it.
 bool isPlainUtf8(std::string_view bytes);
 
+// Characters that do not show for what they are: the invisible format
+// characters (direction marks, zero-width characters, the byte-order mark,
+// the soft hyphen, tags) and every blank other than the space (no-break,
+// ideographic, thin...). A reader cannot tell them apart from nothing or
+// from a space.
+bool isUnseen(char32_t c);
+bool hasUnseen(std::string_view utf8);
+
 // Characters of a name that a message shows: a line or two with the rest of
 // the sentence.
 constexpr std::size_t kShownNameChars = 80;
 
 // A name (a web address, a file, a folder) as a message shows it: each
-// layout control and each byte that is no UTF-8 as "?", and a name longer
+// layout control, each unseen character and each byte that is no UTF-8 as
+// "?", and a name longer
 // than maxChars characters cut to maxChars in the middle, "…" standing for
 // what is left out, so that both its start and its end show.
 std::string shownName(std::string_view name, std::size_t maxChars = kShownNameChars);

@@ -122,15 +122,15 @@ TEST(DataFolder, AFileAMissingOrAnUnreadableFolderIsNamed) {
   };
   std::vector<Case> cases = {
       {root / "c", std::nullopt},
-      {root / "missing", "la cartella dei dati " + (root / "missing").string() + " non esiste"},
-      {root / "file", "la cartella dei dati " + (root / "file").string() + " non è una cartella"},
-      {root / "file" / "c", "la cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
+      {root / "missing", "La cartella dei dati " + (root / "missing").string() + " non esiste"},
+      {root / "file", "La cartella dei dati " + (root / "file").string() + " non è una cartella"},
+      {root / "file" / "c", "La cartella dei dati " + (root / "file" / "c").string() + " non esiste"},
       // A long name is cut in the middle: its start and its end show.
-      {deep, "la cartella dei dati " + deep.string().substr(0, 40) + "…" + std::string(37, 'd') + "/c non esiste"},
+      {deep, "La cartella dei dati " + deep.string().substr(0, 40) + "…" + std::string(37, 'd') + "/c non esiste"},
   };
   // The superuser reads any folder.
   if (::geteuid() != 0)
-    cases.push_back({root / "locked", "la cartella dei dati " + (root / "locked").string() + " non si può leggere"});
+    cases.push_back({root / "locked", "La cartella dei dati " + (root / "locked").string() + " non si può leggere"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
     EXPECT_EQ(desktop::dataDirProblem(c.path), c.problem);
@@ -171,6 +171,41 @@ TEST(WebSettings, ALineThatCannotBeReadIsToldAndTheOthersStillCount) {
   EXPECT_EQ(s.addresses.maker, "https://maker.example/");
 }
 
+TEST(WebSettings, ASectionLineMayEndInACommentAndEveryLineEndEndsALine) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string cards;  // empty: ours
+    std::vector<std::string> warnings;
+  };
+  const std::string page = "https://giochi.example/memo/";
+  const Case cases[] = {
+      {"a comment after [web]", "[web] ; mine\ncards=" + page + "\n", page, {}},
+      {"a comment right after", "[web]# mine\ncards=" + page + "\n", page, {}},
+      {"blanks inside the brackets", "[ web ]\ncards=" + page + "\n", page, {}},
+      {"CR line ends", "[other]\rcards=https://not.this/\r[web]\rcards=" + page + "\roops\r", page,
+       {"riga 5: manca \"=\" in \"oops\""}},
+      {"CR LF and CR and LF", "; x\r\n[web]\rcards=" + page + "\n\noops\r\n", page,
+       {"riga 5: manca \"=\" in \"oops\""}},
+      {"CR LF then CR, two line ends", "[web]\r\n\roops\r", "", {"riga 3: manca \"=\" in \"oops\""}},
+      // A line that is no section's is named, and what follows it is not
+      // taken for [web]'s.
+      {"no closing bracket", "[web\ncards=" + page + "\n", "", {"riga 1: manca \"]\" in \"[web\""}},
+      {"words after the bracket", "[web] mine\ncards=" + page + "\n", "",
+       {"riga 1: \"[web] mine\": dopo \"]\" può venire solo un commento, che inizia con \";\" o \"#\""}},
+      {"no name", "[web]\ncards=" + page + "\n[]\ncards=https://not.this/\n", page,
+       {"riga 3: manca il nome della sezione in \"[]\""}},
+      // Lines of other sections are theirs: not looked at.
+      {"other sections", "top line\n[other]\nanything\n[web]\ncards=" + page + "\n[more]\nat all\n", page, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const desktop::WebSettings s = desktop::readWebSettings(c.text);
+    EXPECT_EQ(s.warnings, c.warnings);
+    EXPECT_EQ(s.addresses.printableCards, c.cards.empty() ? forms::WebAddresses{}.printableCards : c.cards);
+  }
+}
+
 TEST(WebSettings, ManyBadLinesNameAFewAndCountTheRest) {
   std::string text = "[web]\n";
   for (int i = 0; i < 100000; ++i) text += "organizer=https://www.example.it/\n";
@@ -179,7 +214,7 @@ TEST(WebSettings, ManyBadLinesNameAFewAndCountTheRest) {
   ASSERT_EQ(s.warnings.size(), 6u);
   EXPECT_EQ(s.warnings[0], "riga 2: chiave sconosciuta \"organizer\" in [web]");
   EXPECT_EQ(s.warnings[4], "riga 6: chiave sconosciuta \"organizer\" in [web]");
-  EXPECT_EQ(s.warnings[5], "e altre 99995 righe di [web] inutilizzabili");
+  EXPECT_EQ(s.warnings[5], "e altre 99995 righe inutilizzabili");
   // The good line after them still counts.
   EXPECT_EQ(s.addresses.maker, "https://maker.example/");
 }
@@ -201,6 +236,7 @@ TEST(WebSettings, AnAddressTooLongForTheOpenerOrNotPlainIsRefusedAndNamedShort) 
   };
   const std::string tooLong = " è troppo lungo: un indirizzo ha al più 32768 byte";
   const std::string notPlain = " non è una pagina web: vi sono caratteri di controllo o byte non UTF-8";
+  const std::string unseen = " non è una pagina web: vi sono caratteri invisibili o spazi speciali";
   const std::string cut = "\"https://www.example.it/" + std::string(7, 'x') + "…" + std::string(29, 'x') + "\"";
   const Case cases[] = {
       {"at the bound", longPage(desktop::kMaxWebAddressBytes), ""},
@@ -220,7 +256,19 @@ TEST(WebSettings, AnAddressTooLongForTheOpenerOrNotPlainIsRefusedAndNamedShort) 
       {"no UTF-8", page + "a\xff" "b", "\"" + page + "a?b\"" + notPlain},
       {"cut UTF-8", page + "a\xc3", "\"" + page + "a?\"" + notPlain},
       {"a surrogate", page + "a\xed\xa0\x80", "\"" + page + "a???\"" + notPlain},
+      // Characters that show as nothing, or as a plain blank.
+      {"left-to-right mark", page + "a\u200e" "b", "\"" + page + "a?b\"" + unseen},
+      {"right-to-left mark", page + "a\u200f" "b", "\"" + page + "a?b\"" + unseen},
+      {"Arabic letter mark", page + "a\u061c" "b", "\"" + page + "a?b\"" + unseen},
+      {"zero-width space", page + "a\u200b" "b", "\"" + page + "a?b\"" + unseen},
+      {"byte-order mark inside", page + "a\ufeff" "b", "\"" + page + "a?b\"" + unseen},
+      {"no-break space", "https://www.exa\u00a0mple.it/", "\"https://www.exa?mple.it/\"" + unseen},
+      {"ideographic space", page + "a\u3000" "b", "\"" + page + "a?b\"" + unseen},
+      {"a tag", page + "a\U000e0041" "b", "\"" + page + "a?b\"" + unseen},
+      // A control is told as a control, whatever else is there.
+      {"mark and control", page + "\u200e" "a\tb", "\"" + page + "?a?b\"" + notPlain},
       {"letters and signs", page + "città/€/日本", ""},
+      {"a hyphen and an unassigned character", page + "a\u2010b\u2065c", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,39 +311,61 @@ TEST(WebSettingsFile, AnAddressOfFiveMegabytesGivesAShortStartUpNoticeAtOnce) {
   EXPECT_LE(notice.box()->width(), notice.box()->screen()->availableGeometry().width());
 }
 
-TEST(WebSettings, OnlyWebPagesAreTakenAndARefusedAddressIsNamed) {
+TEST(WebSettings, OnlyWebPagesAreTakenAndARefusedAddressIsNamedWithItsCause) {
   struct Case {
     std::string address;
-    bool taken;
+    std::string why;  // empty: taken
   };
+  const std::string scheme = "si aprono solo indirizzi http:// e https://";
+  const std::string blank = "c'è uno spazio nell'indirizzo";
+  const std::string noHost = "manca il nome del sito";
+  const std::string badSite = "il nome del sito o la porta non sono validi";
   const Case cases[] = {
-      {"https://www.example.it/campionato?a=1,2;b=3", true},
-      {"http://example.it", true},
-      {"HTTPS://Example.IT/x", true},
-      {"javascript:alert(1)", false},
-      {"smb://server/share", false},
-      {"vscode://file/etc/passwd", false},
-      {"file:///etc/passwd", false},
-      {"C:\\Programmi\\pagina.html", false},
-      {"/home/user/pagina.html", false},
-      {"www.example.it", false},
-      {"https://", false},
-      {"https:///path", false},
-      {"http://exa mple.it/", false},
+      {"https://www.example.it/campionato?a=1,2;b=3", ""},
+      {"http://example.it", ""},
+      {"HTTPS://Example.IT/x", ""},
+      {"Http://example.it/", ""},
+      {"javascript:alert(1)", scheme},
+      {"javascript:alert( 1)", scheme},
+      {"smb://server/share", scheme},
+      {"vscode://file/etc/passwd", scheme},
+      {"file:///etc/passwd", scheme},
+      {"httpx://example.it/", scheme},
+      {"C:\\Programmi\\pagina.html", scheme},
+      {"/home/user/pagina.html", scheme},
+      {"www.example.it", scheme},
+      {"www.example.it:80/", scheme},
+      {"https://", noHost},
+      {"http://", noHost},
+      {"https:///path", noHost},
+      {"http:example.it", noHost},
+      {"http://:80/", noHost},
+      {"http://exa mple.it/", blank},
+      {"https://a b.example/", blank},
+      {"https://example.it/a b", blank},
+      {"http://a..b/", badSite},
+      {"http://exa<mple.it/", badSite},
+      {"http://example.it:99999/", badSite},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
-    EXPECT_EQ(desktop::isWebAddress(c.address), c.taken);
+    EXPECT_EQ(desktop::isWebAddress(c.address), c.why.empty());
     const desktop::WebSettings s = desktop::readWebSettings("[web]\ncards=" + c.address + "\n");
-    if (c.taken) {
+    if (c.why.empty()) {
       EXPECT_TRUE(s.warnings.empty());
       EXPECT_EQ(s.addresses.printableCards, c.address);
     } else {
       ASSERT_EQ(s.warnings.size(), 1u);
-      EXPECT_EQ(s.warnings[0], "riga 2: \"" + c.address + "\" non è una pagina web: si aprono solo indirizzi http:// e https://");
+      EXPECT_EQ(s.warnings[0], "riga 2: \"" + c.address + "\" non è una pagina web: " + c.why);
       EXPECT_EQ(s.addresses.printableCards, forms::WebAddresses{}.printableCards);
     }
   }
+  // As the settings file holds them, in quotes or not.
+  const desktop::WebSettings s = desktop::readWebSettings("[web]\ncards=\"https://a b.example/\"\nmaker2=http://\n");
+  EXPECT_EQ(s.warnings, (std::vector<std::string>{
+                            "riga 2: \"https://a b.example/\" non è una pagina web: " + blank,
+                            "riga 3: \"http://\" non è una pagina web: " + noHost,
+                        }));
   // The program's own addresses are web pages.
   const forms::WebAddresses ours;
   for (const std::string* a : {&ours.organiser, &ours.maker, &ours.makerSecond, &ours.printableCards})

@@ -284,6 +284,30 @@ TEST(StockCaptions, TheGridsAndTheDiarysNoticesHoldTheirLongestFileMessages) {
     checked.push_back(notice.caption());
     EXPECT_TRUE(fits(notice, notice.caption())) << notice.caption();
   }
-  EXPECT_EQ(checked.size(), 7u);
+  {
+    // A correction of day 5000 in a diary changed since the load.
+    StockRun r;
+    const auto diary = [](int first) {
+      std::string out;
+      for (int d = 1; d <= 5000; ++d) {
+        out += " " + std::to_string(d == 1 ? first : 0) + " \r\n";
+        for (int f = 2; f <= 13; ++f) out += " 0 \r\n";
+        out += " " + std::to_string(d) + " \r\n";
+      }
+      return out;
+    };
+    fs::create_directories(r.root / "Quendri");
+    std::ofstream(r.root / "Quendri" / "Ftse.dat", std::ios::binary) << diary(1);
+    r.run->showDirect("Form72");
+    forms::Form& w = r.run->form("Form72");
+    r.run->click(w.control("Command8"));
+    std::ofstream(r.root / "Quendri" / "Ftse.dat", std::ios::binary) << diary(2);
+    r.run->click(w.control("Command9"));
+    const forms::Control& notice = w.control("Label41");
+    checked.push_back(notice.caption());
+    EXPECT_EQ(notice.caption().rfind("Il giorno 5000 non è stato letto", 0), 0u) << notice.caption();
+    EXPECT_TRUE(fits(notice, notice.caption())) << notice.caption();
+  }
+  EXPECT_EQ(checked.size(), 8u);
   for (const std::string& c : checked) EXPECT_FALSE(c.empty());
 }

@@ -103,6 +103,13 @@ TEST(WebOpener, AnAddressNoOpenerCanTakeIsRefusedAndToldInALine) {
        "La pagina web " + page + "?b non si è potuta aprire: l'indirizzo ha caratteri di controllo o byte non UTF-8."},
       {"no UTF-8", page + "\xff",
        "La pagina web " + page + "? non si è potuta aprire: l'indirizzo ha caratteri di controllo o byte non UTF-8."},
+      {"direction mark", page + "\u200f" "b",
+       "La pagina web " + page + "?b non si è potuta aprire: vi sono caratteri invisibili o spazi speciali."},
+      {"no-break space", page + "a\u00a0" "b",
+       "La pagina web " + page + "a?b non si è potuta aprire: vi sono caratteri invisibili o spazi speciali."},
+      {"a blank", "https://a b.example/",
+       "La pagina web https://a b.example/ non si è potuta aprire: c'è uno spazio nell'indirizzo."},
+      {"no site", "http://", "La pagina web http:// non si è potuta aprire: manca il nome del sito."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,6 +26,9 @@ TEST(ShownName, ControlsAndBadBytesShowAsQuestionMarksAndLongNamesAreCutInTheMid
       {"a\xc2\x85" "b\xe2\x80\xa8" "c\xe2\x80\xa9" "d", 80, "a?b?c?d"},
       {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad\xe2\x80\xae|\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9", 80,
        "?????|????"},
+      // Characters that show as nothing, or as a plain blank.
+      {"a\u200e" "b\u200f" "c\u061c" "d\u200b" "e\ufeff" "f\u00a0" "g\u3000" "h", 80, "a?b?c?d?e?f?g?h"},
+      {"a b\u2010c", 80, "a b\u2010c"},
       // Bytes that are no UTF-8 each stand for one character.
       {"a\xff\xfe" "b\xc3" "c\xed\xa0\x80" "d\xc0\xaf", 80, "a??b?c???d??"},
       {std::string(100, '\xff'), 5, "??…??"},
@@ -55,7 +58,7 @@ TEST(PlainUtf8, LayoutControlsAndBadBytesAreNotPlain) {
       {"a\x7f", false},
       {"a\xc2\x80", false},
       {"a\xc2\x9f", false},
-      {"a\xc2\xa0", true},  // a no-break space is shown
+      {"a\xc2\xa0", true},  // a no-break space is no control: hasUnseen tells it
       {"a\xe2\x80\xa8", false},
       {"a\xe2\x80\xa9", false},
       {"a\xe2\x80\xaa", false},
@@ -70,5 +73,41 @@ TEST(PlainUtf8, LayoutControlsAndBadBytesAreNotPlain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(forms::isPlainUtf8(c.text), c.plain);
+  }
+}
+
+TEST(Unseen, CharactersThatShowAsNothingOrAsABlankAreFound) {
+  struct Case {
+    std::string text;
+    bool unseen;
+  };
+  const Case cases[] = {
+      {"https://www.example.it/città?q=€ x", false},
+      {"", false},
+      {"a\xff\xc3", false},  // bad bytes are no characters
+      {"\u00a0", true},
+      {"\u00ad", true},
+      {"\u061c", true},
+      {"\u1680", true},
+      {"\u2000", true},
+      {"\u200a", true},
+      {"\u200b", true},
+      {"\u200f", true},
+      {"\u2010", false},
+      {"\u202f", true},
+      {"\u205f", true},
+      {"\u2060", true},
+      {"\u2064", true},
+      {"\u2065", false},
+      {"\u3000", true},
+      {"\ufeff", true},
+      {"\ufffc", false},
+      {"\U000e0001", true},
+      {"\U000e0041", true},
+      {"\U000e0080", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(forms::hasUnseen("x" + c.text + "y"), c.unseen);
   }
 }

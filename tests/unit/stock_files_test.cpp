@@ -152,7 +152,8 @@ TEST_F(StockFiles, TheDiaryIsNotReplacedByTheDaysItLoadedAfterItGrew) {
   click("Form72", "Command8");
   run->typeText(c("Form72", "Text2"), "40");
   click("Form72", "Command9");
-  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_EQ(message("Form72", "Label41").rfind("Il giorno 40 non è stato letto: il file", 0), 0u)
+      << message("Form72", "Label41");
   click("Form72", "Command1");
   EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
   EXPECT_TRUE(bytes(kFtse) == ftseFile(60));
@@ -195,15 +196,18 @@ TEST_F(StockFiles, ACorrectionAfterASecondCopyStoredADayNeitherLoadsNorLetsANewD
   const std::array<std::string, 4> before = {c("Form72", "Text1", 0).text(), c("Form72", "Text1", 1).text(),
                                              c("Form72", "Text1", 2).text(), c("Form72", "Text1", 3).text()};
   click("Form72", "Command9");
-  EXPECT_NE(message("Form72", "Label41").find("Ftse.dat è stato cambiato da quando questa finestra l'ha letto"),
-            std::string::npos)
-      << message("Form72", "Label41");
-  EXPECT_NE(message("Form72", "Label41").find("Riapri la finestra"), std::string::npos);
+  // It says what did not happen at this step: the day was not read.
+  EXPECT_EQ(message("Form72", "Label41"),
+            "Il giorno 5 non è stato letto: il file c:\\Quendri\\Ftse.dat è stato cambiato da quando questa finestra "
+            "l'ha letto (forse da un'altra copia del programma). Riapri la finestra per leggerlo com'è ora.");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(c("Form72", "Text1", i).text(), before[static_cast<std::size_t>(i)]);
   // Neither the correction's SALVA nor a new day's touches B's day 11.
   for (int i = 0; i < 4; ++i) type("Form72", "Text1", i, "20000");
   click("Form72", "Command1");
-  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
+  EXPECT_NE(message("Form72", "Label41").find("è stato cambiato da quando questa finestra l'ha letto (forse da "
+                                              "un'altra copia del programma): non viene sovrascritto."),
+            std::string::npos)
+      << message("Form72", "Label41");
   click("Form72", "Command1");
   EXPECT_NE(message("Form72", "Label41").find("è stato cambiato"), std::string::npos) << message("Form72", "Label41");
   EXPECT_TRUE(bytes(kFtse) == withB);

@@ -176,19 +176,33 @@ Saved saveValues(const forms::DriveC& drive, DataFile& data, const forms::Sequen
                 "Salvataggio non riuscito" + cause + unchangedBrief);
 }
 
+namespace {
+
+// What became of a file since its window read it, or looked for it and
+// found none; f names it.
+std::string changedSince(const DataFile& data, const std::string& f) {
+  return f + (data.stamp.present ? " è stato cambiato da quando questa finestra l'ha letto"
+                                 : " è stato creato da quando questa finestra l'ha cercato") +
+         " (forse da un'altra copia del programma)";
+}
+
+std::string reopen(const DataFile& data) {
+  return data.stamp.present ? "Riapri la finestra per leggerlo com'è ora." : "Riapri la finestra per leggerlo.";
+}
+
+}  // namespace
+
 Saved changedBehind(const DataFile& data) {
   const std::string f = file(data.path);
   Saved out;
-  if (!data.stamp.present) {
-    out.message = f + " è stato creato da quando questa finestra l'ha cercato (forse da un'altra copia del "
-                      "programma): non viene sovrascritto. Riapri la finestra per leggerlo.";
-    out.brief = f + " è stato creato dopo la lettura: non viene sovrascritto.";
-  } else {
-    out.message = f + " è stato cambiato da quando questa finestra l'ha letto (forse da un'altra copia del "
-                      "programma): non viene sovrascritto. Riapri la finestra per leggerlo com'è ora.";
-    out.brief = f + " è stato cambiato dopo la lettura: non viene sovrascritto.";
-  }
+  out.message = changedSince(data, f) + ": non viene sovrascritto. " + reopen(data);
+  out.brief = f + (data.stamp.present ? " è stato cambiato" : " è stato creato") +
+              " dopo la lettura: non viene sovrascritto.";
   return out;
+}
+
+std::string changedBeforeRead(const DataFile& data, const std::string& what) {
+  return what + ": " + changedSince(data, "il file " + data.path) + ". " + reopen(data);
 }
 
 }  // namespace markets::stock

@@ -59,4 +59,8 @@ Saved saveValues(const forms::DriveC& drive, DataFile& file, const forms::Sequen
 // the window is to be opened again to read it as it is now.
 Saved changedBehind(const DataFile& file);
 
+// The same for what a window was to read from such a file (what: "Il giorno
+// 5 non è stato letto"): nothing is taken from it.
+std::string changedBeforeRead(const DataFile& file, const std::string& what);
+
 }  // namespace markets::stock

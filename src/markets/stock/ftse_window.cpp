@@ -212,7 +212,7 @@ class Form72 final : public forms::Form {
     // was counted from (another copy stored a day) would have new days
     // stored over its own. Nothing changes, and SALVA refuses it too.
     if (!counted_.sameFileAs(loaded.file.stamp)) {
-      refusal.show(changedBehind(file_).message);
+      refusal.show(changedBeforeRead(file_, "Il giorno " + forms::formatInt(*p) + " non è stato letto"));
       return;
     }
     file_ = loaded.file;

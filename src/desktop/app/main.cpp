@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(services.dataDir, ec);
   }
   if (auto problem = desktop::dataDirProblem(services.dataDir))
-    problems.push_back(*problem + ": gli strumenti di borsa e il quiz non vi trovano i loro file");
+    problems.push_back(*problem + ": gli strumenti di borsa e il quiz non vi trovano i loro file.");
   for (const std::string& p : problems) std::cerr << "girolandia: " << p << "\n";
   services.seed = clock.seedValue();
   forms::Run run(registry, std::move(services));

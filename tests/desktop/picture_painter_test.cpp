@@ -251,7 +251,11 @@ bool isStandIn(const QImage& img, QSize device) {
 // A render that throws on one of the kept threads: its job is done with the
 // grey stand-in, waited for as often as wanted, and said once.
 TEST(PicturePainter, ARenderFailingOnAPictureThreadLeavesTheGreyStandIn) {
-  const std::string id = plainPictures(1).at(0);
+  // One not failed before in this run, run again or not: its one message
+  // is this test's.
+  static std::size_t runs = 0;
+  ++runs;
+  const std::string id = plainPictures(runs).at(runs - 1);
   const QSize size = *desktop::naturalSize(id);
   desktop::clearPictureCache();
   const desktop::PictureThreads threads;

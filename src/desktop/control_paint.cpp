@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +65,7 @@ void paintPictureIn(QPainter& p, const std::string& id, const QRect& box, bool s
   p.restore();
 }
 
-void paintLabel(QPainter& p, const forms::Control& c, const QRect& r) {
+void paintLabel(QPainter& p, const forms::Control& c, const QRect& r, double dpr) {
   if (c.opaque()) p.fillRect(r, qColour(c.backColor()));
   QRect inner = r;
   if (c.borderStyle() != 0) {
@@ -78,7 +79,7 @@ void paintLabel(QPainter& p, const forms::Control& c, const QRect& r) {
   p.setFont(font);
   p.setPen(qColour(c.enabled() ? c.foreColor() : forms::sys::GrayText));
   const QString text = displayText(c.caption());
-  const CaptionPlace place = labelCaptionPlace(font, c.alignment(), text, inner);
+  const CaptionPlace place = labelCaptionPlace(font, c.alignment(), text, inner, dpr);
   p.drawText(place.box, place.flags, text);
   p.restore();
 }
@@ -141,26 +142,43 @@ void paintLine(QPainter& p, const forms::Control& c) {
 
 }  // namespace
 
-CaptionPlace labelCaptionPlace(const QFont& font, forms::Align align, const QString& text, const QRect& inner) {
+CaptionPlace labelCaptionPlace(const QFont& font, forms::Align align, const QString& text, const QRect& inner,
+                               double devicePixelRatio) {
   // Labels wrap at word boundaries within their width, from the top. The
   // desktop they were laid out for rounds each glyph's advance to whole
   // pixels; unrounded, a line may come out a pixel wider than its label,
   // and it stays one line rather than lose its last word below the edge.
   const QFontMetricsF fm(font);
   int flags = static_cast<int>(qtAlign(align) | Qt::AlignTop);
+  const QRectF fromTop(inner);
   if (text.contains(QLatin1Char('\n')) || fm.horizontalAdvance(text) > inner.width() + 1) {
     flags |= Qt::TextWordWrap;
-    return {QRectF(inner), flags};
+    return {fromTop, flags};
   }
   // A stand-in face may reach deeper below its top than the face a box was
   // made for (a tall serif's digits in a box sized to the designer's). A
-  // line whose glyphs would pass the bottom edge there is centred on its
-  // glyphs instead, so that it shows whole, as the design meant.
-  if (fm.ascent() + fm.descent() <= inner.height()) return {QRectF(inner), flags};
-  const QRectF ink = fm.tightBoundingRect(text);
-  if (fm.ascent() + ink.bottom() <= inner.height()) return {QRectF(inner), flags};
-  const double baseline = std::round((inner.height() - ink.height()) / 2 - ink.top());
-  return {QRectF(inner).adjusted(0, baseline - fm.ascent(), 0, 0), flags};
+  // line that would lose below the foot a pixel its glyphs cover half or
+  // more is moved up by the whole pixels that bring them inside, but no
+  // higher than the room above them. It is judged together with an O, whose
+  // foot is the lowest any caption standing on the baseline reaches: all
+  // the captions a box shows then share one baseline, whatever their
+  // glyphs. A fainter edge is let go, so that a glyph that only grazes the
+  // foot (a large Q's tail) keeps to the line its neighbours stand on.
+  if (fm.ascent() + fm.descent() <= inner.height()) return {fromTop, flags};
+  const QString judged = text + QLatin1Char('O');
+  if (fm.ascent() + fm.tightBoundingRect(judged).bottom() <= inner.height()) return {fromTop, flags};
+  QPainterPath outline;
+  outline.addText(0, 0, font, judged);
+  const QRectF ink = outline.boundingRect();
+  // In device pixels, on whole ones of which the painter sets the baseline.
+  const double scale = std::max(1.0, devicePixelRatio);
+  const double baseline = std::round((inner.top() + fm.ascent()) * scale);
+  const double below = baseline + ink.bottom() * scale - (inner.top() + inner.height()) * scale;
+  if (below < 0.5) return {fromTop, flags};
+  const double room = std::floor(baseline + ink.top() * scale - inner.top() * scale);
+  const double lift = std::clamp(std::ceil(below), 0.0, std::max(0.0, room));
+  // Onto a whole device pixel, not half one the painter might round either way.
+  return {fromTop.adjusted(0, (baseline - lift) / scale - fm.ascent() - inner.top(), 0, 0), flags};
 }
 
 QString displayText(const std::string& s) {
@@ -207,7 +225,7 @@ QRect pictureBox(const forms::Control& c, const QRect& r) {
 
 void paintGraphical(QPainter& p, const forms::Control& c, const QRect& r, double dpr, const QImage* file) {
   switch (c.kind()) {
-    case forms::Kind::Label: paintLabel(p, c, r); break;
+    case forms::Kind::Label: paintLabel(p, c, r, dpr); break;
     case forms::Kind::Image: paintImage(p, c, r, dpr, file); break;
     case forms::Kind::Shape: paintShape(p, c, r); break;
     case forms::Kind::Line: paintLine(p, c); break;

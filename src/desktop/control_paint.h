@@ -40,11 +40,13 @@ void paintWindowGround(QPainter& p, forms::Colour back, const std::string& pictu
 QString displayText(const std::string& s);
 
 // Where and how a label sets its caption in the box inside its border:
-// drawn with these flags in this box, clipped to the inner box.
+// drawn with these flags in this box, clipped to the inner box, on a device
+// of that pixel ratio.
 struct CaptionPlace {
   QRectF box;
   int flags;
 };
-CaptionPlace labelCaptionPlace(const QFont& font, forms::Align align, const QString& text, const QRect& inner);
+CaptionPlace labelCaptionPlace(const QFont& font, forms::Align align, const QString& text, const QRect& inner,
+                               double devicePixelRatio = 1.0);
 
 }  // namespace desktop

@@ -13,10 +13,15 @@
 #include <condition_variable>
 #include <deque>
 #include <cmath>
+#include <exception>
 #include <future>
+#include <iostream>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -448,7 +453,15 @@ std::string cacheKey(std::string_view id, QSize device) {
   return std::string(id) + '@' + std::to_string(device.width()) + 'x' + std::to_string(device.height());
 }
 
+// The test hook's picture, whose renders fail, and how many have.
+std::atomic<const Picture*> failing{nullptr};
+std::atomic<std::size_t> failures{0};
+
 QImage render(const Picture& pic, QSize device, double dpr) {
+  if (&pic == failing.load()) {
+    failures.fetch_add(1);
+    throw std::runtime_error("guasto voluto da una prova");
+  }
   QImage img(device, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   {
@@ -475,6 +488,38 @@ bool showsAWindow(const Picture& pic, int depth = 0) {
   return false;
 }
 
+// What a picture that could not be rendered shows: the plain light grey of
+// a window's missing picture.
+QImage standIn(QSize device, double dpr) {
+  QImage img(device, QImage::Format_ARGB32_Premultiplied);
+  img.fill(qColour(0x00E8E8E8));
+  img.setDevicePixelRatio(dpr);
+  return img;
+}
+
+// Said once for each picture, on the error output; nothing more when even
+// that fails.
+void tellFailed(const Picture& pic, const std::exception_ptr& failure) noexcept {
+  try {
+    std::string cause = "errore sconosciuto";
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+      cause = "memoria insufficiente";
+    } catch (const std::exception& e) {
+      cause = e.what();
+    } catch (...) {
+    }
+    static std::mutex mutex;
+    static std::unordered_set<std::string> told;
+    const std::lock_guard lock(mutex);
+    if (!told.insert(pic.id).second) return;
+    std::cerr << "girolandia: l'immagine \"" << pic.id << "\" non si può disegnare: " << cause
+              << "; al suo posto un riquadro grigio\n";
+  } catch (...) {
+  }
+}
+
 // One picture to render at one device size; taken by whichever thread
 // comes first.
 struct Job {
@@ -488,20 +533,40 @@ struct Job {
   std::condition_variable ready;
   bool done = false;
 
-  // Renders the picture unless another thread has taken it.
+  // Renders the picture unless another thread has taken it. A render that
+  // fails leaves the job done all the same, with the stand-in, and passes
+  // the failure on.
   void take() {
     if (taken.exchange(true)) return;
-    QImage img = render(*picture, device, dpr);
-    const std::lock_guard lock(mutex);
-    image = std::move(img);
-    done = true;
+    QImage img;
+    std::exception_ptr failure;
+    try {
+      img = render(*picture, device, dpr);
+    } catch (...) {
+      failure = std::current_exception();
+      img = standIn(device, dpr);
+    }
+    {
+      const std::lock_guard lock(mutex);
+      image = std::move(img);
+      done = true;
+    }
     ready.notify_all();
+    if (failure) std::rethrow_exception(failure);
+  }
+  // The same, the failure told instead: the stand-in shows.
+  void takeOrTell() noexcept {
+    try {
+      take();
+    } catch (...) {
+      tellFailed(*picture, std::current_exception());
+    }
   }
   QImage wait() {
-    take();
+    takeOrTell();
     std::unique_lock lock(mutex);
     ready.wait(lock, [this] { return done; });
-    return std::move(image);
+    return image;
   }
 };
 
@@ -554,7 +619,7 @@ class RenderThreads {
       const std::shared_ptr<Job> job = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      job->take();
+      job->takeOrTell();
       lock.lock();
     }
   }
@@ -669,7 +734,7 @@ void renderNow(const std::vector<Wanted>& wanted) {
   if (pool) {
     pool->post(jobs);
     held().insert(held().end(), later.begin(), later.end());
-    for (auto& j : jobs) j->take();
+    for (auto& j : jobs) j->takeOrTell();
   } else {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
@@ -722,6 +787,10 @@ PictureThreads::~PictureThreads() {
   RenderThreads::current() = nullptr;
   threads_.reset();
 }
+
+void failRendersOf(std::string_view id) { failing.store(id.empty() ? nullptr : catalogue().find(id)); }
+
+std::size_t failedRenders() { return failures.load(); }
 
 std::optional<QSize> naturalSize(std::string_view id) {
   const Picture* pic = catalogue().find(id);

@@ -58,6 +58,11 @@ class PictureBatch {
 };
 void clearPictureCache();
 
+// For tests: from now on every render of the picture of that id fails, as a
+// damaged one's would; none when it is empty. How many renders have failed so.
+void failRendersOf(std::string_view id);
+std::size_t failedRenders();
+
 class RenderThreads;
 // While one lives, pictures are rendered on its threads, started once and
 // kept for the run. Made and ended on the GUI thread, within the

@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -55,32 +56,66 @@ QRect clipBox(const Control& c) {
   return QApplication::style()->subElementRect(QStyle::SE_PushButtonContents, &option, nullptr);
 }
 
-// How far, in pixels, the caption's glyphs reach past each side of its box;
-// empty when they stay inside.
-std::string cutOf(const Control& c, const QString& text) {
+// A caption drawn unclipped as the host sets it in its control, or plain
+// from the top of the box, on a device of that pixel ratio; inner is the
+// box the host clips it to, in the image's device pixels.
+struct Drawn {
+  QImage img;
+  QRect inner;
+};
+
+Drawn drawn(const Control& c, const QString& text, double dpr, bool plain = false) {
   const QFont font = desktop::qtFont(c.props.font);
   const QRect inner = clipBox(c);
-  const int spare = 4 * static_cast<int>(QFontMetricsF(font).height());
-  QImage img(inner.width() + 2 * kMargin + 2 * spare, inner.height() + 2 * kMargin + spare,
-             QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    p.translate(spare, 0);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    if (c.kind == forms::Kind::Label) {
-      const desktop::CaptionPlace place = desktop::labelCaptionPlace(font, c.props.alignment, text, inner);
-      p.drawText(place.box, place.flags | Qt::TextDontClip, text);
-    } else {
-      p.drawText(QRectF(inner), static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip), text);
-    }
+  // A label's caption where the host sets it; a button's centred, wrapped.
+  desktop::CaptionPlace place{QRectF(inner), static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap)};
+  if (c.kind == forms::Kind::Label) {
+    place = desktop::labelCaptionPlace(font, c.props.alignment, text, inner, dpr);
+    if (plain) place.box = QRectF(inner);
   }
-  const QRect in = inner.translated(spare, 0);
-  int left = 0, right = 0, top = 0, bottom = 0;
+  // Room for wrapped lines that run out of the box; one line stays within
+  // a line of it.
+  const int lines = (place.flags & Qt::TextWordWrap) != 0 ? 4 : 1;
+  const int spare = lines * static_cast<int>(QFontMetricsF(font).height());
+  const QSize size(inner.width() + 2 * kMargin + 2 * spare, inner.height() + 2 * kMargin + spare);
+  const QRectF in = QRectF(inner.translated(spare, 0));
+  Drawn d{QImage((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied),
+          QRect(QPoint(qRound(in.left() * dpr), qRound(in.top() * dpr)),
+                QPoint(qRound(in.right() * dpr) - 1, qRound(in.bottom() * dpr) - 1))};
+  d.img.setDevicePixelRatio(dpr);
+  d.img.fill(Qt::transparent);
+  QPainter p(&d.img);
+  p.translate(spare, 0);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(place.box, place.flags | Qt::TextDontClip, text);
+  return d;
+}
+
+// The first and last rows of the image holding a pixel at least that opaque.
+std::pair<int, int> inkRows(const QImage& img, int opaque = kInk) {
+  int top = -1, bottom = -1;
   for (int y = 0; y < img.height(); ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(line[x]) >= opaque) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  }
+  return {top, bottom};
+}
+
+// How far, in device pixels, the caption's glyphs reach past each side of
+// its box; empty when they stay inside.
+std::string cutOf(const Control& c, const QString& text, double dpr = 1) {
+  const Drawn d = drawn(c, text, dpr);
+  const QRect& in = d.inner;
+  int left = 0, right = 0, top = 0, bottom = 0;
+  for (int y = 0; y < d.img.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(d.img.constScanLine(y));
+    for (int x = 0; x < d.img.width(); ++x) {
       if (qAlpha(line[x]) < kInk || in.contains(x, y)) continue;
       if (y < in.top()) top = std::max(top, in.top() - y);
       if (y > in.bottom()) bottom = std::max(bottom, y - in.bottom());
@@ -90,8 +125,37 @@ std::string cutOf(const Control& c, const QString& text) {
   }
   if (left + right + top + bottom == 0) return {};
   return "cut by " + std::to_string(left) + " left, " + std::to_string(right) + " right, " + std::to_string(top) +
-         " top, " + std::to_string(bottom) + " bottom px in " + std::to_string(inner.width()) + " x " +
-         std::to_string(inner.height());
+         " top, " + std::to_string(bottom) + " bottom px in " + std::to_string(in.width()) + " x " +
+         std::to_string(in.height());
+}
+
+// Where a caption's glyphs stand, in device pixels: their rows as the host
+// sets them, the first row as a plain top-aligned label would set them, and
+// the rows of the box they are clipped to. Alike boxes are drawn once.
+struct Standing {
+  int top, bottom;  // rows with a pixel at least half covered
+  int last;         // the last row with any ink
+  int plainTop;
+  int innerTop, innerBottom;
+  // How far below a plain label's the caption is set: the same for every
+  // caption that shares its baseline.
+  int offset() const { return top - plainTop; }
+};
+
+const Standing& standing(const Control& c, const QString& text, double dpr) {
+  static std::map<std::tuple<int, int, std::string, double, int, int, QString, double>, Standing> seen;
+  const QRect in = clipBox(c);
+  const auto key = std::make_tuple(in.width(), in.height(), c.props.font.name, c.props.font.size, c.props.font.weight,
+                                   static_cast<int>(c.props.alignment), text, dpr);
+  auto it = seen.find(key);
+  if (it == seen.end()) {
+    const Drawn d = drawn(c, text, dpr);
+    const auto [top, bottom] = inkRows(d.img);
+    it = seen.emplace(key, Standing{top, bottom, inkRows(d.img, 1).second, inkRows(drawn(c, text, dpr, true).img).first,
+                                    d.inner.top(), d.inner.bottom()})
+             .first;
+  }
+  return it->second;
 }
 
 // The labels and buttons of every window, with their design values.
@@ -258,10 +322,59 @@ TEST(CaptionFit, EveryReadoutShowsItsWidestValueWhole) {
   EXPECT_GT(checked, 500);
 }
 
+namespace {
+
+// The pixel ratios of the desktops the program is shown on.
+constexpr double kScales[] = {1.0, 1.5, 2.0};
+
+std::string at(double dpr) { return " at " + QString::number(dpr).toStdString() + "x"; }
+
+}  // namespace
+
+// The letter game's boxes are a little shorter than their face's line, and
+// a Q's tail grazes their foot: every letter still stands on the line the
+// others stand on, its height whole, in each of the three boxes. (A W is
+// wider than the box, in the design's face as in its stand-in.)
+TEST(CaptionFit, EveryLetterOfTheLetterGameStandsOnOneBaseline) {
+  for (const char* box : {"Form66.Label1(0)", "Form66.Label1(1)", "Form66.Label1(2)"}) {
+    const Control* c = find(box);
+    ASSERT_NE(c, nullptr) << box;
+    for (double dpr : kScales) {
+      const int line = standing(*c, QStringLiteral("A"), dpr).offset();
+      for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const Standing& s = standing(*c, QString(QLatin1Char{letter}), dpr);
+        const std::string what = std::string(box) + " \"" + letter + "\"" + at(dpr);
+        EXPECT_GE(s.top, s.innerTop) << what;
+        EXPECT_LE(s.bottom, s.innerBottom) << what;
+        EXPECT_EQ(s.offset(), line) << what << ": off the baseline of A";
+      }
+    }
+  }
+}
+
+// The stand-in for the roulette's serif sets its baseline below the foot of
+// the last-number box: every number is lifted alike, whole, and no further
+// than that takes, so that it stands as low as it can.
+TEST(CaptionFit, TheRoulettesNumbersStandWholeOnOneBaseline) {
+  const Control* c = find("Form82.Label9(0)");
+  ASSERT_NE(c, nullptr);
+  for (double dpr : kScales) {
+    const int line = standing(*c, QStringLiteral("0"), dpr).offset();
+    int gap = std::numeric_limits<int>::max();  // rows under the lowest glyph
+    for (int n = 0; n <= 36; ++n) {
+      const QString text = QString::number(n);
+      const Standing& s = standing(*c, text, dpr);
+      EXPECT_EQ(cutOf(*c, text, dpr), "") << n << at(dpr);
+      EXPECT_EQ(s.offset(), line) << n << at(dpr) << ": off the baseline of 0";
+      gap = std::min(gap, s.innerBottom - s.last);
+    }
+    EXPECT_LE(gap, 1) << at(dpr) << ": lifted further than the numbers need";
+  }
+}
+
 // The roulette's last number as the window paints it after each key: its
-// glyphs clear of the border, as far from the top of the inside as from its
-// foot.
-TEST(CaptionFit, TheRoulettesLastNumberStandsWholeAndCentred) {
+// glyphs inside the border, near its foot.
+TEST(CaptionFit, TheRoulettesLastNumberStandsWholeInItsWindow) {
   desktop_tests::HostFixture fx;
   fx.program();
   fx.make().start();
@@ -284,8 +397,7 @@ TEST(CaptionFit, TheRoulettesLastNumberStandsWholeAndCentred) {
         }
     ASSERT_GE(top, 0) << n;
     const int above = top - inner.top(), below = inner.bottom() - bottom;
-    EXPECT_GE(below, 1) << n << ": the glyphs run into the foot of the box";
     EXPECT_GE(above, 1) << n;
-    EXPECT_LE(std::abs(above - below), 1) << n << ": " << above << " px above, " << below << " below";
+    EXPECT_LE(below, 1) << n << ": " << above << " px above, " << below << " below";
   }
 }

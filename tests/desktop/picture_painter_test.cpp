@@ -5,7 +5,11 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "all_pictures.h"
 #include "desktop/picture_painter.h"
@@ -206,4 +210,96 @@ TEST(PicturePainter, PicturesRenderedTogetherAreThoseRenderedOneByOne) {
     const QImage alone = desktop::pictureImage(all[i].first, all[i].second);
     EXPECT_LE(largestDifference(together[i], alone), 48) << all[i].first;
   }
+}
+
+namespace {
+
+// While one lives, every render of one picture fails.
+struct FailingRenders {
+  explicit FailingRenders(std::string_view id) { desktop::failRendersOf(id); }
+  ~FailingRenders() { desktop::failRendersOf({}); }
+  FailingRenders(const FailingRenders&) = delete;
+  FailingRenders& operator=(const FailingRenders&) = delete;
+};
+
+// Pictures of the catalogue drawn of themselves, with no window or other
+// picture in them.
+std::vector<std::string> plainPictures(std::size_t count) {
+  std::vector<std::string> out;
+  for (const std::string& id : catalogue().ids()) {
+    const auto& elements = catalogue().find(id)->elements;
+    if (std::none_of(elements.begin(), elements.end(), [](const Element& e) {
+          return std::holds_alternative<WindowShot>(e) || std::holds_alternative<Nested>(e);
+        }))
+      out.push_back(id);
+    if (out.size() == count) break;
+  }
+  return out;
+}
+
+// The grey face of a picture that cannot be shown, plain, at that size.
+bool isStandIn(const QImage& img, QSize device) {
+  if (img.size() != device) return false;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != qRgb(0xE8, 0xE8, 0xE8)) return false;
+  return true;
+}
+
+}  // namespace
+
+// A render that throws on one of the kept threads: its job is done with the
+// grey stand-in, waited for as often as wanted, and said once.
+TEST(PicturePainter, ARenderFailingOnAPictureThreadLeavesTheGreyStandIn) {
+  // One not failed before in this run, run again or not: its one message
+  // is this test's.
+  static std::size_t runs = 0;
+  ++runs;
+  const std::string id = plainPictures(runs).at(runs - 1);
+  const QSize size = *desktop::naturalSize(id);
+  desktop::clearPictureCache();
+  const desktop::PictureThreads threads;
+  const FailingRenders failing(id);
+  const std::size_t failed = desktop::failedRenders();
+  testing::internal::CaptureStderr();
+  // Left to the threads, and failed there before it is wanted.
+  desktop::renderPictures({{id, size}}, 2.0, true);
+  desktop::renderHeldPictures();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (desktop::failedRenders() == failed && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const QImage shown = desktop::pictureImage(id, size, 2.0);
+  EXPECT_TRUE(isStandIn(shown, size * 2));
+  EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+  EXPECT_EQ(desktop::pictureImage(id, size, 2.0), shown);
+  EXPECT_EQ(desktop::failedRenders(), failed + 1);
+  // Asked again once the cache is cleared and wanted at once, rendered here
+  // or on a thread: failed again, not said again.
+  desktop::clearPictureCache();
+  desktop::renderPictures({{id, size}}, 2.0, true);
+  EXPECT_TRUE(isStandIn(desktop::pictureImage(id, size, 2.0), size * 2));
+  EXPECT_EQ(desktop::failedRenders(), failed + 2);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "girolandia: l'immagine \"" + id +
+                      "\" non si può disegnare: guasto voluto da una prova; al suo posto un riquadro grigio\n");
+  desktop::clearPictureCache();
+}
+
+// Without the kept threads, the pictures wanted together are rendered side
+// by side on threads of the moment, and the failure reaches the one who
+// asked; nothing of it is kept.
+TEST(PicturePainter, ARenderFailingWithoutPictureThreadsIsPassedOn) {
+  const std::vector<std::string> ids = plainPictures(4);
+  ASSERT_EQ(ids.size(), 4u);
+  std::vector<std::pair<std::string, QSize>> wanted;
+  for (const std::string& id : ids) wanted.emplace_back(id, *desktop::naturalSize(id));
+  desktop::clearPictureCache();
+  {
+    const FailingRenders failing(ids[1]);
+    EXPECT_ANY_THROW(desktop::renderPictures(wanted));
+  }
+  const QImage later = desktop::pictureImage(ids[1], wanted[1].second);
+  EXPECT_FALSE(later.isNull());
+  EXPECT_FALSE(isStandIn(later, wanted[1].second));
+  desktop::clearPictureCache();
 }

@@ -3,6 +3,7 @@
 // and nothing at all when the file is missing or not a picture.
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "desktop/colours.h"
+#include "desktop/picture_files.h"
 #include "desktop/surface.h"
 #include "forms/picture_file.h"
 #include "host_fixture.h"
@@ -158,8 +160,9 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
 
 // A file that is missing, unreadable, that Qt cannot decode though its
 // header reads, or whose decoding would take more than a load may (sides
-// whose eighths alone take 268 MB) paints nothing, and the load names it;
-// so does a drive path that no load read.
+// decoded block by block past a load's time, or an eighth that Qt's reader
+// will not allocate) paints nothing, and the load names it; so does a
+// drive path that no load read.
 TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
@@ -173,8 +176,12 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   }
   saveSolidJpeg(w.folder / "ok.jpg", Qt::red);
   saveOversizedJpeg(w.folder / "huge.jpg", 65500, 65500);
+  saveOversizedJpeg(w.folder / "wide.jpg", 65500, 50000);
+  // Its blocks within a load's time, its eighth (5813 x 5813) past the
+  // 128 MB of Qt's reader.
+  saveOversizedJpeg(w.folder / "eighth.jpg", 46500, 46500);
   const forms::DriveC drive(w.fx.dataDir);
-  ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\huge.jpg").readable());
+  ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\eighth.jpg").readable());
 
   using State = forms::PictureFileState;
   const QColor white(255, 255, 255);
@@ -183,6 +190,8 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
       {"c:\\quendriale\\Tarmisa\\5.jpg", State::Unreadable},
       {"c:\\quendriale\\Tarmisa\\6.jpg", State::Unreadable},
       {"c:\\quendriale\\Tarmisa\\huge.jpg", State::TooLarge},
+      {"c:\\quendriale\\Tarmisa\\wide.jpg", State::TooLarge},
+      {"c:\\quendriale\\Tarmisa\\eighth.jpg", State::TooLarge},
       {"c:\\..\\outside.jpg", State::Missing},
   };
   for (const auto& [path, state] : cases) {
@@ -195,4 +204,48 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   }
   w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
   EXPECT_EQ(w.at(50, 50), white);
+}
+
+// What Qt's reader takes to decode a frame for a stretched box: beyond the
+// pictures and the coefficients, its copies of the comments (six times their
+// bytes, as text) and of the APP1 and APP2 segments (four times) that it
+// keeps; and nothing it would decode at all when the picture at the eighths
+// passes its allocation limit, which it refuses before decoding.
+TEST(PictureFiles, TheEstimateCountsKeptSegmentsAndTheReadersLimit) {
+  const auto frame = [](int width, int height, bool grey = false) {
+    forms::JpegFrame f;
+    f.width = width;
+    f.height = height;
+    f.components = {{1, 2, 2}};
+    if (!grey) f.components.insert(f.components.end(), {{2, 1, 1}, {3, 1, 1}});
+    return f;
+  };
+  const QSize box(593, 719);
+  const std::uint64_t plain = desktop::decodingBytes(frame(2400, 2900), box, true);
+  forms::JpegFrame kept = frame(2400, 2900);
+  kept.commentBytes = 1000;
+  kept.applicationBytes = 100;
+  EXPECT_EQ(desktop::decodingBytes(kept, box, true), plain + 6000 + 400);
+
+  ASSERT_EQ(QImageReader::allocationLimit(), 128);
+  struct Case {
+    const char* what;
+    forms::JpegFrame frame;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"40000 x 40000: an eighth of 100 MB", frame(40000, 40000), false},
+      {"46500 x 46500: an eighth of 135 MB", frame(46500, 46500), true},
+      {"65500 x 50000: an eighth of 205 MB", frame(65500, 50000), true},
+      {"grey, 65500 x 65500: an eighth of a byte a pixel, 67 MB", frame(65500, 65500, true), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(desktop::decodingBytes(c.frame, box, true) == desktop::kRefusedBySize, c.refused) << c.what;
+  // Nor when the box is empty: the reader decodes it to one pixel, through
+  // the eighth all the same.
+  EXPECT_EQ(desktop::decodingBytes(frame(46500, 46500), QSize(1, 1), true), desktop::kRefusedBySize);
+  // Without a limit, the reader allocates what the frame needs.
+  QImageReader::setAllocationLimit(0);
+  EXPECT_NE(desktop::decodingBytes(frame(65500, 50000), box, true), desktop::kRefusedBySize);
+  QImageReader::setAllocationLimit(128);
 }

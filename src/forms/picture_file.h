@@ -96,10 +96,11 @@ inline constexpr int kMaxKeptJpegSegments = 1000;
 // 105 more for every block of a multi-scan frame (104: its coefficient
 // buffer is taken fresh from the system, cleared, smoothed and read back).
 std::uint64_t jpegDecodingWork(const JpegFrame& frame);
-// What decoding one load of picture files may take of a core in all: a
-// second. A pick of the quiz answers within it, even one core decoding its
-// six files one after the other.
-inline constexpr std::uint64_t kPictureLoadWork = 1'000'000'000;
+// What decoding one load of picture files may take of a core in all: 0.85
+// s, so that a pick of the quiz answers within a second even when one core
+// decodes its six files one after the other, the rest of the second left to
+// reading them, to painting, and to a busy machine.
+inline constexpr std::uint64_t kPictureLoadWork = 850'000'000;
 
 struct PictureFile {
   PictureFileState state = PictureFileState::Missing;

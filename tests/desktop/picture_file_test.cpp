@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -160,8 +162,8 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
 
 // A file that is missing, unreadable, that Qt cannot decode though its
 // header reads, or whose decoding would take more than a load may (sides
-// decoded block by block past a load's time, or an eighth that Qt's reader
-// will not allocate) paints nothing, and the load names it; so does a
+// whose blocks take more than a load's time, and whose eighths Qt's reader
+// would not allocate) paints nothing, and the load names it; so does a
 // drive path that no load read.
 TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   PictureWindow w;
@@ -177,11 +179,6 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   saveSolidJpeg(w.folder / "ok.jpg", Qt::red);
   saveOversizedJpeg(w.folder / "huge.jpg", 65500, 65500);
   saveOversizedJpeg(w.folder / "wide.jpg", 65500, 50000);
-  // Its blocks within a load's time, its eighth (5813 x 5813) past the
-  // 128 MB of Qt's reader.
-  saveOversizedJpeg(w.folder / "eighth.jpg", 46500, 46500);
-  const forms::DriveC drive(w.fx.dataDir);
-  ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\eighth.jpg").readable());
 
   using State = forms::PictureFileState;
   const QColor white(255, 255, 255);
@@ -191,7 +188,6 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
       {"c:\\quendriale\\Tarmisa\\6.jpg", State::Unreadable},
       {"c:\\quendriale\\Tarmisa\\huge.jpg", State::TooLarge},
       {"c:\\quendriale\\Tarmisa\\wide.jpg", State::TooLarge},
-      {"c:\\quendriale\\Tarmisa\\eighth.jpg", State::TooLarge},
       {"c:\\..\\outside.jpg", State::Missing},
   };
   for (const auto& [path, state] : cases) {
@@ -204,6 +200,32 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   }
   w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
   EXPECT_EQ(w.at(50, 50), white);
+}
+
+// A long strip stretched into a box about its height is decoded at its
+// full sides: 65500 x 600 would pass the 128 MB that Qt's reader allocates
+// at most, and the reader would refuse it; it is too large, not unreadable,
+// though its header reads and its blocks are few. A strip of 20000 x 600
+// decodes.
+TEST(PictureFiles, APictureQtsReaderWouldNotAllocateIsTooLarge) {
+  QTemporaryDir dir;
+  const fs::path file = fs::path(dir.path().toStdString()) / "strip.jpg";
+  for (const int width : {65500, 20000}) {
+    SCOPED_TRACE(width);
+    saveOversizedJpeg(file, width, 600);
+    desktop::PictureFileJob job;
+    {
+      std::ifstream in(file, std::ios::binary);
+      job.bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    job.box = QSize(593, 719);
+    job.stretch = true;
+    desktop::decodePictureFile(job);
+    EXPECT_EQ(job.tooLarge, width == 65500);
+    EXPECT_EQ(job.image.isNull(), width == 65500);
+  }
+  const forms::DriveC drive(dir.path().toStdString());
+  EXPECT_TRUE(forms::probePictureFile(drive, "c:\\strip.jpg").readable());
 }
 
 // What Qt's reader takes to decode a frame for a stretched box: beyond the

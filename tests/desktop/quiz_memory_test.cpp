@@ -119,10 +119,11 @@ TEST(QuizPickMemory, AnyFilesStayWithinThePicksBudget) {
   };
   const Case cases[] = {
       {"progressive, 40000 x 40000: 4.8 GB of coefficients each", sides(40000, true), 0},
-      // 192 MB of coefficients: a third of a second each, three in the time.
-      {"progressive, 8000 x 8000: 192 MB of coefficients each", sides(8000, true), 3},
+      // A third of a second each to decode: two in a pick's time.
+      {"progressive, 8000 x 8000: 192 MB of coefficients each", sides(8000, true), 2},
       {"baseline, 65500 x 65500: 268 MB at an eighth of its sides", sides(65500, false), 0},
-      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", sides(20000, false), 6},
+      // A sixth of a second each: five.
+      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", sides(20000, false), 5},
       {"40 MB of comments, six times over as text", segments(0xFE, ""), 0},
       {"40 MB of APP1 (EXIF) segments", segments(0xE1, std::string("Exif\0\0", 6)), 0},
       {"40 MB of APP2 (ICC profile) segments", segments(0xE2, std::string("ICC_PROFILE\0\1\1", 14)), 0},

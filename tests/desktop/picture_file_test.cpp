@@ -6,18 +6,21 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "desktop/colours.h"
 #include "desktop/picture_files.h"
 #include "desktop/surface.h"
 #include "forms/picture_file.h"
 #include "host_fixture.h"
+#include "jpeg_bytes.h"
 #include "jpeg_files.h"
 
 using desktop_tests::HostFixture;
@@ -270,4 +273,41 @@ TEST(PictureFiles, TheEstimateCountsKeptSegmentsAndTheReadersLimit) {
   QImageReader::setAllocationLimit(0);
   EXPECT_NE(desktop::decodingBytes(frame(65500, 50000), box, true), desktop::kRefusedBySize);
   QImageReader::setAllocationLimit(128);
+}
+
+// Qt's reader makes a text of each comment it keeps, one for each key, and
+// the decoded picture holds them: while the files after it decode, they
+// count with its pixels against what is left. Here a second file fits what
+// the first one's pixels leave, not what its texts leave too.
+TEST(PictureFiles, TheTextsADecodedPictureKeepsCountWhileTheOthersDecode) {
+  std::string comments;
+  for (int i = 0; i < 100; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "k%03d: ", i);
+    comments += jpeg_bytes::segment(0xFE, key + std::string(65000, 'x'));
+  }
+  const auto job = [](std::string bytes) {
+    desktop::PictureFileJob j;
+    j.bytes = std::make_shared<const std::string>(std::move(bytes));
+    j.box = QSize(593, 719);
+    j.stretch = true;
+    return j;
+  };
+  std::vector<desktop::PictureFileJob> jobs = {
+      job(jpeg_bytes::jpeg(0xC0, 16, 16, {0x11}, {{{0}}}, comments)),
+      job(jpeg_bytes::jpeg(0xC2, 4800, 4800, {0x11}, {{{0}, 0, 0, 0, 0}})),  // 46 MB of coefficients
+  };
+  const auto peak = [&](std::size_t i) {
+    return desktop::decodingBytes(*forms::readJpegFrame(*jobs[i].bytes), jobs[i].box, true);
+  };
+  const std::uint64_t pixels = 593 * 719 * 4, texts = 100 * 65006 * 2;
+  // Too much for both at once; enough for the second beside the first's
+  // pixels, not beside its texts as well.
+  const std::uint64_t allowance = pixels + peak(1) + texts / 2;
+  ASSERT_LE(peak(0), allowance);
+  ASSERT_GT(peak(0) + peak(1), allowance);
+  desktop::decodePictureFiles(jobs, allowance);
+  ASSERT_FALSE(jobs[0].image.isNull());
+  EXPECT_EQ(jobs[0].image.textKeys().size(), 100);
+  EXPECT_TRUE(jobs[1].tooLarge);
 }

@@ -42,9 +42,22 @@ std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool st
     outWidth = std::min<std::uint64_t>(w, static_cast<std::uint64_t>(std::max(0, device.width())));
     outHeight = std::min<std::uint64_t>(h, static_cast<std::uint64_t>(std::max(0, device.height())));
   }
+  // The reader allocates the picture at the eighths only within its limit:
+  // grey at a byte a pixel, anything else at four, each row in whole words.
+  if (const int limitMb = QImageReader::allocationLimit(); limitMb > 0) {
+    const std::uint64_t depth = components == 1 ? 1 : 4;
+    if ((outWidth * depth + 3) / 4 * 4 * outHeight > static_cast<std::uint64_t>(limitMb) << 20) return kRefusedBySize;
+  }
   // Rows: the decoder's sample rows of every component, with room to spare.
   const std::uint64_t rows = w * std::max<std::uint64_t>(components, 4) * 64;
-  return forms::jpegCoefficientBytes(frame) + outWidth * outHeight * 4 + rows + scaled;
+  // The segments kept, beyond the file's own bytes (the load counts those):
+  // the decoder's copy of each, then a comment turned into text twice over,
+  // an APP1 or APP2 segment gathered into one growing array. Measured, a
+  // file of 4 to 60 MB of 64 KB segments took at its peak, its own bytes
+  // included, 6.0 times its size (comments; 6.1 split into keys and texts)
+  // or 3.0 to 4.6 times (APP1, APP2, with where the array's growth fell).
+  const std::uint64_t kept = frame.commentBytes * 6 + frame.applicationBytes * 4;
+  return forms::jpegCoefficientBytes(frame) + outWidth * outHeight * 4 + rows + scaled + kept;
 }
 
 namespace {
@@ -59,6 +72,15 @@ std::optional<std::uint64_t> peakOf(const PictureFileJob& job) {
   const bool stretch = job.stretch && !box.isEmpty();
   const QSize device = box.isEmpty() ? QSize(1, 1) : stretch ? deviceSize(box, job.devicePixelRatio) : box;
   return decodingBytes(*frame, device, stretch || box.isEmpty());
+}
+
+// What a decoded picture holds: its pixels, and the texts the reader made
+// of the file's comments (one for each key).
+std::uint64_t heldBytes(const QImage& image) {
+  auto bytes = static_cast<std::uint64_t>(image.sizeInBytes());
+  for (const QString& key : image.textKeys())
+    bytes += static_cast<std::uint64_t>(key.size() + image.text(key).size()) * sizeof(QChar);
+  return bytes;
 }
 
 // Decodes the job, what it takes at its peak known: nothing when its header
@@ -122,7 +144,7 @@ void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowan
         decodeWithin(jobs[next], peaks[next], left);
         continue;
       }
-      if (together + peak > left) break;
+      if (peak > left - together) break;
       together += peak;
       group.push_back(next);
     }
@@ -139,7 +161,7 @@ void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowan
     if (!group.empty()) decodeWithin(jobs[group.front()], peaks[group.front()], left);
     for (auto& f : apart) f.get();
     // What they decoded stays while the rest decode.
-    for (const std::size_t k : group) left -= std::min(left, static_cast<std::uint64_t>(jobs[k].image.sizeInBytes()));
+    for (const std::size_t k : group) left -= std::min(left, heldBytes(jobs[k].image));
   }
 }
 

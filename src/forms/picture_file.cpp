@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "forms/form.h"
 #include "forms/run.h"
@@ -56,15 +57,100 @@ bool soundHuffman(std::string_view s) {
   return true;
 }
 
+// Blocks along one side of a component, in whole units of its factor.
+std::uint64_t sideBlocks(int side, int factor, int most) {
+  const auto f = static_cast<std::uint64_t>(factor), m = static_cast<std::uint64_t>(most);
+  const std::uint64_t samples = (static_cast<std::uint64_t>(side) * f + m - 1) / m;
+  return ((samples + 7) / 8 + f - 1) / f * f;
+}
+
+// The 8 x 8 blocks of one component of the frame.
+std::uint64_t componentBlocks(const JpegFrame& frame, const JpegFrame::Component& k) {
+  int hMax = 1, vMax = 1;
+  for (const JpegFrame::Component& c : frame.components) {
+    hMax = std::max(hMax, c.h);
+    vMax = std::max(vMax, c.v);
+  }
+  return sideBlocks(frame.width, k.h, hMax) * sideBlocks(frame.height, k.v, vMax);
+}
+
+std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) {
+  return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+// Nanoseconds of one core, as jpegDecodingWork gives them.
+constexpr std::uint64_t kScanBlockNs = 17, kArithmeticScanBlockNs = 24, kMultiScanBlockNs = 105;
+constexpr int kRefinedCoefficientsPerNs = 6;
+
+// What a decoder keeps of a segment.
+struct KeptSegments {
+  int segments = 0;
+  std::uint64_t commentBytes = 0, applicationBytes = 0;
+  void count(int marker, std::size_t bytes) {
+    if (marker != 0xFE && marker != 0xE1 && marker != 0xE2) return;
+    ++segments;
+    (marker == 0xFE ? commentBytes : applicationBytes) += bytes;
+  }
+};
+
+// Counts a scan whose header segment is given, with what decoding it takes.
+void countScan(JpegFrame& frame, std::string_view segment) {
+  ++frame.scans;
+  const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(segment[i]); };
+  const std::size_t components = segment.empty() ? 0 : u8(0);
+  if (components < 1 || components > 4 || segment.size() != 4 + 2 * components) return;  // the decoder stops here
+  const int ss = u8(1 + 2 * components), se = std::min<int>(u8(2 + 2 * components), 63),
+            ah = u8(3 + 2 * components) >> 4;
+  std::uint64_t perBlock = frame.arithmetic ? kArithmeticScanBlockNs : kScanBlockNs;
+  if (ss > 0 && ah > 0 && se >= ss)
+    perBlock += static_cast<std::uint64_t>(se - ss + kRefinedCoefficientsPerNs) / kRefinedCoefficientsPerNs;
+  for (std::size_t i = 0; i < components; ++i)
+    for (const JpegFrame::Component& k : frame.components)
+      if (k.id == u8(1 + 2 * i)) {
+        frame.scanWork = saturatingAdd(frame.scanWork, componentBlocks(frame, k) * perBlock);
+        break;
+      }
+}
+
+// Counts, from the end of the first scan's header to the end of the image
+// or of the file, the scans and the segments kept. A scan's entropy-coded
+// data, and any bytes a decoder skips between segments, run to the next
+// 0xFF (after fill bytes 0xFF) that is neither a stuffed 0x00 nor a restart
+// marker.
+void countToEnd(std::string_view data, std::size_t at, JpegFrame& frame, KeptSegments& kept) {
+  const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
+  for (;;) {
+    int marker = -1;
+    while (marker < 0) {
+      while (at < data.size() && u8(at) != 0xFF) ++at;
+      while (at < data.size() && u8(at) == 0xFF) ++at;
+      if (at == data.size()) return;
+      const int c = u8(at++);
+      if (c != 0x00 && (c < 0xD0 || c > 0xD7)) marker = c;
+    }
+    if (marker == 0xD9) return;
+    if (marker == 0x01 || marker == 0xD8) continue;  // no length
+    if (data.size() - at < 2) return;
+    const std::size_t length = static_cast<std::size_t>(u8(at) << 8 | u8(at + 1));
+    if (length < 2 || length - 2 > data.size() - at - 2) return;
+    const std::string_view segment = data.substr(at + 2, length - 2);
+    at += length;
+    if (marker == 0xDA) countScan(frame, segment);
+    else kept.count(marker, segment.size());
+  }
+}
+
 }  // namespace
 
 // Walks the JPEG markers up to the start of the first scan; nothing at any
-// marker or table that does not fit the file.
+// marker or table that does not fit the file. From there it counts what the
+// rest of the file holds.
 std::optional<JpegFrame> readJpegFrame(std::string_view data) {
   std::size_t at = 0;
   const auto byte = [&]() -> int { return at < data.size() ? static_cast<unsigned char>(data[at++]) : -1; };
   if (byte() != 0xFF || byte() != 0xD8) return std::nullopt;
   std::optional<JpegFrame> frame;
+  KeptSegments kept;
   for (;;) {
     int c = byte();
     if (c != 0xFF) return std::nullopt;
@@ -91,12 +177,13 @@ std::optional<JpegFrame> readJpegFrame(std::string_view data) {
       if (components == 0 || segment.size() != 6 + 3 * components) return std::nullopt;
       for (std::size_t i = 0; i < components; ++i) {
         const int sampling = u8(7 + 3 * i);
-        const JpegFrame::Component k{sampling >> 4, sampling & 0x0F};
+        const JpegFrame::Component k{u8(6 + 3 * i), sampling >> 4, sampling & 0x0F};
         if (k.h < 1 || k.h > 4 || k.v < 1 || k.v > 4) return std::nullopt;
         f.components.push_back(k);
       }
       // Progressive, with Huffman or arithmetic coding, of one or several frames.
       f.multiScan = (marker & 0x03) == 0x02;
+      f.arithmetic = marker >= 0xC9;
       frame = std::move(f);
     } else if (marker == 0xDB) {
       if (!soundQuantisation(segment)) return std::nullopt;
@@ -107,31 +194,31 @@ std::optional<JpegFrame> readJpegFrame(std::string_view data) {
       const std::size_t components = u8(0);
       if (components < 1 || components > 4 || segment.size() != 4 + 2 * components) return std::nullopt;
       if (components < frame->components.size()) frame->multiScan = true;
+      countScan(*frame, segment);
+      countToEnd(data, at, *frame, kept);
+      frame->keptSegments = kept.segments;
+      frame->commentBytes = kept.commentBytes;
+      frame->applicationBytes = kept.applicationBytes;
       return frame;
+    } else {
+      kept.count(marker, segment.size());
     }
   }
 }
 
 std::uint64_t jpegCoefficientBytes(const JpegFrame& frame) {
   if (!frame.multiScan) return 0;
-  int hMax = 1, vMax = 1;
-  for (const JpegFrame::Component& k : frame.components) {
-    hMax = std::max(hMax, k.h);
-    vMax = std::max(vMax, k.v);
-  }
-  // Blocks along one side of a component, in whole units of its factor.
-  const auto blocks = [](int side, int factor, int most) {
-    const auto f = static_cast<std::uint64_t>(factor), m = static_cast<std::uint64_t>(most);
-    const std::uint64_t samples = (static_cast<std::uint64_t>(side) * f + m - 1) / m;
-    return ((samples + 7) / 8 + f - 1) / f * f;
-  };
   std::uint64_t total = 0;
-  for (const JpegFrame::Component& k : frame.components)
-    total += blocks(frame.width, k.h, hMax) * blocks(frame.height, k.v, vMax) * 64 * 2;
+  for (const JpegFrame::Component& k : frame.components) total += componentBlocks(frame, k) * 64 * 2;
   return total;
 }
 
-PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, std::uint64_t maxBytes) {
+std::uint64_t jpegDecodingWork(const JpegFrame& frame) {
+  return saturatingAdd(frame.scanWork, jpegCoefficientBytes(frame) / 128 * kMultiScanBlockNs);
+}
+
+PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, std::uint64_t maxBytes,
+                             std::uint64_t maxWork) {
   PictureFile out;
   const auto p = drive.map(drivePath);
   if (!p) return out;
@@ -148,7 +235,9 @@ PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, st
   if (!frame) return out;
   out.width = frame->width;
   out.height = frame->height;
-  if (jpegCoefficientBytes(*frame) > maxBytes - file.bytes.size()) {
+  out.work = jpegDecodingWork(*frame);
+  if (jpegCoefficientBytes(*frame) > maxBytes - file.bytes.size() || frame->scans > kMaxJpegScans ||
+      frame->keptSegments > kMaxKeptJpegSegments || out.work > maxWork) {
     out.state = PictureFileState::TooLarge;
     return out;
   }
@@ -162,10 +251,12 @@ std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads)
   files.reserve(loads.size());
   // The bytes read are held until the load ends; what they leave of the
   // budget is the decoder's.
-  std::uint64_t left = kPictureLoadBudget;
+  std::uint64_t left = kPictureLoadBudget, workLeft = kPictureLoadWork;
   for (const PictureLoad& l : loads) {
-    files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left));
-    if (files.back().readable()) left -= files.back().bytes->size();
+    files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left, workLeft));
+    if (!files.back().readable()) continue;
+    left -= files.back().bytes->size();
+    workLeft -= files.back().work;
   }
   if (!loads.empty()) {
     if (PictureDecoder* decoder = loads.front().control->form().run().pictureDecoder()) {

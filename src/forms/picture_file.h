@@ -39,9 +39,11 @@ enum class PictureFileState {
   Readable,
 };
 
-// A JPEG's frame as its header gives it: what a decoder's memory depends on.
+// A JPEG's frame as its header gives it, and what the rest of the file asks
+// of a decoder: what a decoder's memory and time depend on.
 struct JpegFrame {
   struct Component {
+    int id = 0;
     int h = 1, v = 1;  // sampling factors, 1..4
   };
   int width = 0, height = 0;
@@ -50,10 +52,22 @@ struct JpegFrame {
   // the whole frame's coefficients until the last scan, instead of one row
   // of blocks at a time.
   bool multiScan = false;
+  bool arithmetic = false;  // arithmetic coding, not Huffman's
+  // The scans up to the end of the image, and what decoding them takes of
+  // a core (see jpegDecodingWork).
+  int scans = 0;
+  std::uint64_t scanWork = 0;
+  // The segments a decoder keeps a copy of, as the desktop's reader asks it
+  // to: comments (COM), and APP1 (EXIF, XMP) and APP2 (ICC profile)
+  // segments. How many, and the bytes of each kind.
+  int keptSegments = 0;
+  std::uint64_t commentBytes = 0, applicationBytes = 0;
 };
 
 // The frame of a JPEG whose markers lead soundly to its first scan (see
-// probePictureFile), or nothing.
+// probePictureFile), or nothing; with what the whole file holds past it,
+// the entropy-coded data of every scan passed over, up to the end of the
+// image or of the file.
 std::optional<JpegFrame> readJpegFrame(std::string_view bytes);
 
 // The bytes a decoder holds for a multi-scan frame's coefficients: 64 of two
@@ -61,10 +75,38 @@ std::optional<JpegFrame> readJpegFrame(std::string_view bytes);
 // its sampling factors; 0 for a frame of one scan.
 std::uint64_t jpegCoefficientBytes(const JpegFrame& frame);
 
+// Limits that no camera or editor comes near; a file past one is too large,
+// refused before decoding. A progressive JPEG from any common encoder has
+// about ten scans (libjpeg's fullest progression, for four components, 18).
+inline constexpr int kMaxJpegScans = 100;
+// An ICC profile split over APP2 segments has a few of them, 255 at most
+// (they are numbered in a byte); EXIF and XMP take a few dozen. A decoder
+// walks the list of the segments it keeps at every one it adds: 125,000
+// empty comments took it 16 s.
+inline constexpr int kMaxKeptJpegSegments = 1000;
+
+// What decoding the file takes of one core, in nanoseconds, as timed on the
+// desktop's decoder (libjpeg-turbo through Qt) with every block of the
+// frame coded in the fewest bits, the costliest a byte can be: 17 for every
+// 8 x 8 block that a scan holds of each of its components (at most 16.4
+// measured: a grey baseline frame, its decoding to an eighth included), 24
+// when arithmetic coding (22.8: a DC refinement), one more for every 6
+// coefficients of the band of a scan that refines AC coefficients (its
+// decoder passes each of them in every block: 26.7 for a whole band), and
+// 105 more for every block of a multi-scan frame (104: its coefficient
+// buffer is taken fresh from the system, cleared, smoothed and read back).
+std::uint64_t jpegDecodingWork(const JpegFrame& frame);
+// What decoding one load of picture files may take of a core in all: 0.85
+// s, so that a pick of the quiz answers within a second even when one core
+// decodes its six files one after the other, the rest of the second left to
+// reading them, to painting, and to a busy machine.
+inline constexpr std::uint64_t kPictureLoadWork = 850'000'000;
+
 struct PictureFile {
   PictureFileState state = PictureFileState::Missing;
   std::filesystem::path path;  // the file found, names matched without regard to case
   int width = 0, height = 0;   // pixels, from the JPEG's frame header
+  std::uint64_t work = 0;      // what decoding it takes (jpegDecodingWork)
   std::shared_ptr<const std::string> bytes;  // the whole file, when readable
   bool readable() const { return state == PictureFileState::Readable; }
 };
@@ -75,20 +117,22 @@ struct PictureFile {
 // maxBytes (a larger one is too large). A JPEG is readable when its markers
 // lead, within the file, from the start of image to a frame header of sides
 // 1..65500 and sampling factors 1..4, through sound quantisation and
-// Huffman tables, to the start of the scan; and when the file and its
-// coefficients fit in maxBytes.
+// Huffman tables, to the start of the scan; when the file and its
+// coefficients fit in maxBytes; and when it is within the limits on scans
+// and kept segments and its decoding takes at most maxWork (else it is too
+// large).
 PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath,
-                             std::uint64_t maxBytes = kPictureLoadBudget);
+                             std::uint64_t maxBytes = kPictureLoadBudget, std::uint64_t maxWork = kPictureLoadWork);
 
 // Loads picture files into image or picture boxes, within kPictureLoadBudget
-// for them all: the files are read in order, each within what those before
-// it left of the budget; a readable file becomes its box's Picture (the
-// drive path, with the bytes read), anything else leaves the box empty. The
-// run's picture decoder, when it has one (the desktop), then decodes those
-// read within what their bytes left of the budget: a file it cannot decode
-// counts as unreadable, one whose decoding would pass the budget as too
-// large. The answers, in order, tell the window what happened, so that it
-// can name a missing, unreadable or too large file.
+// and kPictureLoadWork for them all: the files are read in order, each
+// within what those before it left of both; a readable file becomes its
+// box's Picture (the drive path, with the bytes read), anything else leaves
+// the box empty. The run's picture decoder, when it has one (the desktop),
+// then decodes those read within what their bytes left of the budget: a
+// file it cannot decode counts as unreadable, one whose decoding would pass
+// the budget as too large. The answers, in order, tell the window what
+// happened, so that it can name a missing, unreadable or too large file.
 struct PictureLoad {
   Control* control;
   std::string drivePath;

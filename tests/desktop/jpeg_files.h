@@ -1,7 +1,7 @@
 #pragma once
 // JPEG files for the host's tests, written by Qt: one of a single colour,
-// and one whose frame claims sides it does not hold, baseline or
-// progressive, a file of a few hundred bytes either way.
+// one whose frame claims sides it does not hold, baseline or progressive, a
+// file of a few hundred bytes either way, and one behind many large segments.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,27 @@ inline void saveOversizedJpeg(const std::filesystem::path& file, int width, int 
   bytes[sof + 6] = static_cast<char>(height);
   bytes[sof + 7] = static_cast<char>(width >> 8);
   bytes[sof + 8] = static_cast<char>(width);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A sound JPEG of 40 x 40 of a single colour after count segments of that
+// marker of 64 KB each, their bodies beginning with head: a large file of
+// a small picture, most of it in segments that the reader keeps or skips.
+inline void saveJpegAfterSegments(const std::filesystem::path& file, unsigned char marker, int count,
+                                  const std::string& head) {
+  saveSolidJpeg(file, Qt::blue);
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string segment = {'\xFF', static_cast<char>(marker), '\xFF', '\xFF'};
+  segment += head;
+  segment.resize(2 + 0xFFFF, 'x');
+  std::string segments;
+  segments.reserve(segment.size() * static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) segments += segment;
+  bytes.insert(2, segments);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 

@@ -3,17 +3,24 @@
 // and nothing at all when the file is missing or not a picture.
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "desktop/colours.h"
+#include "desktop/picture_files.h"
 #include "desktop/surface.h"
 #include "forms/picture_file.h"
 #include "host_fixture.h"
+#include "jpeg_bytes.h"
 #include "jpeg_files.h"
 
 using desktop_tests::HostFixture;
@@ -158,8 +165,9 @@ TEST(PictureFiles, DecodedWhenLoadedEvenHiddenNotWhenPainted) {
 
 // A file that is missing, unreadable, that Qt cannot decode though its
 // header reads, or whose decoding would take more than a load may (sides
-// whose eighths alone take 268 MB) paints nothing, and the load names it;
-// so does a drive path that no load read.
+// whose blocks take more than a load's time, and whose eighths Qt's reader
+// would not allocate) paints nothing, and the load names it; so does a
+// drive path that no load read.
 TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   PictureWindow w;
   w.make(forms::Kind::Image, 60, 60, true);
@@ -173,8 +181,7 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   }
   saveSolidJpeg(w.folder / "ok.jpg", Qt::red);
   saveOversizedJpeg(w.folder / "huge.jpg", 65500, 65500);
-  const forms::DriveC drive(w.fx.dataDir);
-  ASSERT_TRUE(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\huge.jpg").readable());
+  saveOversizedJpeg(w.folder / "wide.jpg", 65500, 50000);
 
   using State = forms::PictureFileState;
   const QColor white(255, 255, 255);
@@ -183,6 +190,7 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
       {"c:\\quendriale\\Tarmisa\\5.jpg", State::Unreadable},
       {"c:\\quendriale\\Tarmisa\\6.jpg", State::Unreadable},
       {"c:\\quendriale\\Tarmisa\\huge.jpg", State::TooLarge},
+      {"c:\\quendriale\\Tarmisa\\wide.jpg", State::TooLarge},
       {"c:\\..\\outside.jpg", State::Missing},
   };
   for (const auto& [path, state] : cases) {
@@ -195,4 +203,111 @@ TEST(PictureFiles, AFileThatDoesNotDecodeIsNamedAndPaintsNothing) {
   }
   w.set("c:\\quendriale\\Tarmisa\\ok.jpg");
   EXPECT_EQ(w.at(50, 50), white);
+}
+
+// A long strip stretched into a box about its height is decoded at its
+// full sides: 65500 x 600 would pass the 128 MB that Qt's reader allocates
+// at most, and the reader would refuse it; it is too large, not unreadable,
+// though its header reads and its blocks are few. A strip of 20000 x 600
+// decodes.
+TEST(PictureFiles, APictureQtsReaderWouldNotAllocateIsTooLarge) {
+  QTemporaryDir dir;
+  const fs::path file = fs::path(dir.path().toStdString()) / "strip.jpg";
+  for (const int width : {65500, 20000}) {
+    SCOPED_TRACE(width);
+    saveOversizedJpeg(file, width, 600);
+    desktop::PictureFileJob job;
+    {
+      std::ifstream in(file, std::ios::binary);
+      job.bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    job.box = QSize(593, 719);
+    job.stretch = true;
+    desktop::decodePictureFile(job);
+    EXPECT_EQ(job.tooLarge, width == 65500);
+    EXPECT_EQ(job.image.isNull(), width == 65500);
+  }
+  const forms::DriveC drive(dir.path().toStdString());
+  EXPECT_TRUE(forms::probePictureFile(drive, "c:\\strip.jpg").readable());
+}
+
+// What Qt's reader takes to decode a frame for a stretched box: beyond the
+// pictures and the coefficients, its copies of the comments (six times their
+// bytes, as text) and of the APP1 and APP2 segments (four times) that it
+// keeps; and nothing it would decode at all when the picture at the eighths
+// passes its allocation limit, which it refuses before decoding.
+TEST(PictureFiles, TheEstimateCountsKeptSegmentsAndTheReadersLimit) {
+  const auto frame = [](int width, int height, bool grey = false) {
+    forms::JpegFrame f;
+    f.width = width;
+    f.height = height;
+    f.components = {{1, 2, 2}};
+    if (!grey) f.components.insert(f.components.end(), {{2, 1, 1}, {3, 1, 1}});
+    return f;
+  };
+  const QSize box(593, 719);
+  const std::uint64_t plain = desktop::decodingBytes(frame(2400, 2900), box, true);
+  forms::JpegFrame kept = frame(2400, 2900);
+  kept.commentBytes = 1000;
+  kept.applicationBytes = 100;
+  EXPECT_EQ(desktop::decodingBytes(kept, box, true), plain + 6000 + 400);
+
+  ASSERT_EQ(QImageReader::allocationLimit(), 128);
+  struct Case {
+    const char* what;
+    forms::JpegFrame frame;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"40000 x 40000: an eighth of 100 MB", frame(40000, 40000), false},
+      {"46500 x 46500: an eighth of 135 MB", frame(46500, 46500), true},
+      {"65500 x 50000: an eighth of 205 MB", frame(65500, 50000), true},
+      {"grey, 65500 x 65500: an eighth of a byte a pixel, 67 MB", frame(65500, 65500, true), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(desktop::decodingBytes(c.frame, box, true) == desktop::kRefusedBySize, c.refused) << c.what;
+  // Nor when the box is empty: the reader decodes it to one pixel, through
+  // the eighth all the same.
+  EXPECT_EQ(desktop::decodingBytes(frame(46500, 46500), QSize(1, 1), true), desktop::kRefusedBySize);
+  // Without a limit, the reader allocates what the frame needs.
+  QImageReader::setAllocationLimit(0);
+  EXPECT_NE(desktop::decodingBytes(frame(65500, 50000), box, true), desktop::kRefusedBySize);
+  QImageReader::setAllocationLimit(128);
+}
+
+// Qt's reader makes a text of each comment it keeps, one for each key, and
+// the decoded picture holds them: while the files after it decode, they
+// count with its pixels against what is left. Here a second file fits what
+// the first one's pixels leave, not what its texts leave too.
+TEST(PictureFiles, TheTextsADecodedPictureKeepsCountWhileTheOthersDecode) {
+  std::string comments;
+  for (int i = 0; i < 100; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "k%03d: ", i);
+    comments += jpeg_bytes::segment(0xFE, key + std::string(65000, 'x'));
+  }
+  const auto job = [](std::string bytes) {
+    desktop::PictureFileJob j;
+    j.bytes = std::make_shared<const std::string>(std::move(bytes));
+    j.box = QSize(593, 719);
+    j.stretch = true;
+    return j;
+  };
+  std::vector<desktop::PictureFileJob> jobs = {
+      job(jpeg_bytes::jpeg(0xC0, 16, 16, {0x11}, {{{0}}}, comments)),
+      job(jpeg_bytes::jpeg(0xC2, 4800, 4800, {0x11}, {{{0}, 0, 0, 0, 0}})),  // 46 MB of coefficients
+  };
+  const auto peak = [&](std::size_t i) {
+    return desktop::decodingBytes(*forms::readJpegFrame(*jobs[i].bytes), jobs[i].box, true);
+  };
+  const std::uint64_t pixels = 593 * 719 * 4, texts = 100 * 65006 * 2;
+  // Too much for both at once; enough for the second beside the first's
+  // pixels, not beside its texts as well.
+  const std::uint64_t allowance = pixels + peak(1) + texts / 2;
+  ASSERT_LE(peak(0), allowance);
+  ASSERT_GT(peak(0) + peak(1), allowance);
+  desktop::decodePictureFiles(jobs, allowance);
+  ASSERT_FALSE(jobs[0].image.isNull());
+  EXPECT_EQ(jobs[0].image.textKeys().size(), 100);
+  EXPECT_TRUE(jobs[1].tooLarge);
 }

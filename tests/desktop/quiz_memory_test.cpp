@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -95,31 +96,50 @@ int runChild(const std::string& what, const std::string& argument) {
 }  // namespace desktop_tests
 
 // Six files of a few hundred bytes each, whose headers claim sides that
-// take from a few MB to many GB to decode. A pick decodes one at a time,
-// each at its box's size, and refuses from the header, before decoding, one
-// that would take more than the pick's budget: it is shown and named like an
-// unreadable one. A pick takes at most the budget (and, under the address
-// sanitizer, an eighth more for its shadow of what is touched).
-TEST(QuizPickMemory, AnySidesTheFilesClaimStayWithinThePicksBudget) {
+// take from a few MB to many GB to decode, or of 40 MB of segments that the
+// reader keeps copies of. A pick decodes one at a time, each at its box's
+// size, and refuses before decoding one that would take more than what is
+// left of the pick's budget, or of the time its decoding may take: it is
+// shown and named like an unreadable one. A pick takes at most the budget
+// (and, under the address sanitizer, an eighth more for its shadow of what
+// is touched).
+TEST(QuizPickMemory, AnyFilesStayWithinThePicksBudget) {
+  namespace dt = desktop_tests;
   struct Case {
     const char* what;
-    int side;
-    bool progressive;
-    bool shown;  // decodable within the budget, each by itself
+    std::function<void(const fs::path&)> save;
+    int shown;  // the first files of the six, decodable within what the others before them left
+  };
+  const auto sides = [](int side, bool progressive) {
+    return [=](const fs::path& file) { dt::saveOversizedJpeg(file, side, side, progressive); };
+  };
+  // 640 segments of 64 KB: 40 MB, the six files 240 MB of the budget.
+  const auto segments = [](unsigned char marker, std::string head) {
+    return [=](const fs::path& file) { dt::saveJpegAfterSegments(file, marker, 640, head); };
   };
   const Case cases[] = {
-      {"progressive, 40000 x 40000: 4.8 GB of coefficients each", 40000, true, false},
-      {"progressive, 8000 x 8000: 192 MB of coefficients each", 8000, true, true},
-      {"baseline, 65500 x 65500: 268 MB at an eighth of its sides", 65500, false, false},
-      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", 20000, false, true},
+      {"progressive, 40000 x 40000: 4.8 GB of coefficients each", sides(40000, true), 0},
+      // A third of a second each to decode: two in a pick's time.
+      {"progressive, 8000 x 8000: 192 MB of coefficients each", sides(8000, true), 2},
+      {"baseline, 65500 x 65500: 268 MB at an eighth of its sides", sides(65500, false), 0},
+      // A sixth of a second each: five.
+      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", sides(20000, false), 5},
+      {"40 MB of comments, six times over as text", segments(0xFE, ""), 0},
+      {"40 MB of APP1 (EXIF) segments", segments(0xE1, std::string("Exif\0\0", 6)), 0},
+      {"40 MB of APP2 (ICC profile) segments", segments(0xE2, std::string("ICC_PROFILE\0\1\1", 14)), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     const fs::path folder = fs::path(dir.path().toStdString()) / "quendriale" / "Tarmisa";
     fs::create_directories(folder);
-    for (const char* suffix : kSuffixes)
-      desktop_tests::saveOversizedJpeg(folder / ("7" + std::string(suffix) + ".jpg"), c.side, c.side, c.progressive);
+    c.save(folder / "7.jpg");
+    std::string tooLarge;
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = "7" + std::string(kSuffixes[i]) + ".jpg";
+      if (i > 0) fs::create_hard_link(folder / "7.jpg", folder / name);
+      if (i >= c.shown) tooLarge += (tooLarge.empty() ? "" : ", ") + name + " (troppo grande)";
+    }
 
     const auto child = desktop_tests::runInChild("quiz-pick", dir.path().toStdString(), std::chrono::seconds(120));
     ASSERT_TRUE(child.exited) << child.out;
@@ -131,14 +151,7 @@ TEST(QuizPickMemory, AnySidesTheFilesClaimStayWithinThePicksBudget) {
     out >> word >> peak >> word >> pictures >> word;
     std::getline(out >> std::ws, message);
     EXPECT_LE(peak, forms::kPictureLoadBudget + forms::kPictureLoadBudget / 8) << child.out;
-    if (c.shown) {
-      EXPECT_EQ(pictures, 6);
-      EXPECT_EQ(message, "");
-    } else {
-      EXPECT_EQ(pictures, 0);
-      EXPECT_EQ(message,
-                "Immagini non caricate da c:\\quendriale\\Tarmisa\\: 7.jpg (troppo grande), 7c.jpg (troppo grande), "
-                "7i.jpg (troppo grande), 7p.jpg (troppo grande), 7m.jpg (troppo grande), 7x.jpg (troppo grande)");
-    }
+    EXPECT_EQ(pictures, c.shown);
+    EXPECT_EQ(message, tooLarge.empty() ? "" : "Immagini non caricate da c:\\quendriale\\Tarmisa\\: " + tooLarge);
   }
 }

@@ -20,6 +20,7 @@
 
 #include "forms/picture_file.h"
 #include "forms/run.h"
+#include "jpeg_bytes.h"
 #include "test_windows.h"
 
 namespace fs = std::filesystem;
@@ -122,7 +123,7 @@ TEST_F(PictureFileTest, TellsMissingUnreadableAndReadableFilesApart) {
     table.resize(table.size() - 2);
     write(folder() / "24.jpg", jpegBytes(16, 16, table));
   }
-  write(folder() / "25.jpg", jpegBytes(65500, 65500));  // the widest a decoder takes
+  write(folder() / "25.jpg", jpegBytes(65500, 16));  // the widest a decoder takes
   write(folder() / "26.jpg", jpegBytes(65535, 16));
   write(folder() / "27.jpg", jpegBytes(16, 65501));
 
@@ -285,13 +286,117 @@ TEST(JpegFrames, TheirCoefficientsAreCountedFromTheHeader) {
   }
 }
 
+// The walk goes on past the first scan to the end of the image, over the
+// entropy-coded data (stuffed bytes, restart markers and fill bytes in it),
+// and counts the scans with what decoding them takes, and the segments a
+// decoder keeps: comments, APP1 and APP2, wherever they lie.
+TEST(JpegFrames, TheWholeFileIsCountedToTheEndOfTheImage) {
+  using jpeg_bytes::Scan;
+  using jpeg_bytes::segment;
+  const std::string kept = segment(0xFE, "a comment") + segment(0xE1, "Exif") + segment(0xE2, "ICC_PROFILE");
+  const std::string skipped = segment(0xE0, "JFIF") + segment(0xE3, "x") + segment(0xED, "IPTC");
+  // Grey progressive 64 x 64: 64 blocks; the DC, the AC coefficients, then
+  // two refinements of them, one over the band 1..63 and one over 1..6.
+  const std::vector<Scan> progression = {
+      {{0}, 0, 0, 0, 1}, {{0}, 1, 63, 0, 1}, {{0}, 1, 63, 1, 0}, {{0}, 1, 6, 1, 0}};
+  std::string progressive = jpeg_bytes::jpeg(0xC2, 64, 64, {0x11}, progression, kept);
+  // Past the first scan: a comment, entropy-coded bytes that hold no
+  // marker, the APP1 and APP2 segments, and after the end of image nothing
+  // counts.
+  const std::size_t secondScan = progressive.find("\xFF\xDA", progressive.find("\xFF\xDA") + 2);
+  progressive.insert(secondScan, segment(0xFE, "between") + std::string("\x12\xFF\x00\x34\xFF\xD3\x56\xFF\xFF\xFF", 10) +
+                                     segment(0xE1, "") + skipped + segment(0xE2, ""));
+  progressive += segment(0xFE, "after the end") + "\xFF\xD9";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int scans, keptSegments;
+    std::uint64_t commentBytes, applicationBytes, work;
+  };
+  const Case cases[] = {
+      {"baseline 4:2:0, 32 x 32: 4 units of 4 + 1 + 1 blocks",
+       jpeg_bytes::jpeg(0xC0, 32, 32, {0x22, 0x11, 0x11}, {{{0, 1, 2}}}), 1, 0, 0, 0, 24 * 17},
+      {"baseline, its segments kept and skipped", jpeg_bytes::jpeg(0xC0, 8, 8, {0x11}, {{{0}}}, kept + skipped), 1, 3,
+       9, 15, 17},
+      {"progressive: refinements by their bands, the coefficients kept", progressive, 4, 6, 9 + 7, 15,
+       64 * (17 + 17 + 28 + 18 + 105)},
+      {"arithmetic coding", jpeg_bytes::jpeg(0xC9, 16, 8, {0x11}, {{{0}}}), 1, 0, 0, 0, 2 * 24},
+      // Components in separate scans: their coefficients kept as well.
+      {"baseline, a scan for each component",
+       jpeg_bytes::jpeg(0xC0, 16, 16, {0x11, 0x11, 0x11}, {{{0}}, {{1}}, {{2}}}), 3, 0, 0, 0, 12 * 17 + 12 * 105},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto frame = forms::readJpegFrame(c.bytes);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->scans, c.scans);
+    EXPECT_EQ(frame->keptSegments, c.keptSegments);
+    EXPECT_EQ(frame->commentBytes, c.commentBytes);
+    EXPECT_EQ(frame->applicationBytes, c.applicationBytes);
+    EXPECT_EQ(forms::jpegDecodingWork(*frame), c.work);
+  }
+}
+
+// Floods of segments that a decoder keeps, or of scans, are refused from
+// the walk, before any decoding, however few their bytes: a file within
+// the limits reads; segments a decoder skips are not counted.
+TEST_F(PictureFileTest, FloodsOfKeptSegmentsOrOfScansAreTooLarge) {
+  using jpeg_bytes::segment;
+  const auto repeated = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const auto small = [](const std::string& first) {
+    return jpeg_bytes::jpeg(0xC0, 16, 16, {0x22, 0x11, 0x11}, {{{0, 1, 2}}}, first);
+  };
+  const auto scans = [](int n) {
+    std::vector<jpeg_bytes::Scan> s = {{{0}, 0, 0, 0, 1}, {{0}, 1, 63, 0, 1}};
+    while (static_cast<int>(s.size()) < n) s.push_back({{0}, 1, 63, 1, 0});
+    return jpeg_bytes::jpeg(0xC2, 16, 16, {0x11}, s);
+  };
+  const std::string empty = segment(0xFE, "");
+  using State = forms::PictureFileState;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    State state;
+  };
+  const Case cases[] = {
+      {"comments.jpg", small(repeated(empty, 125000)), State::TooLarge},
+      {"exif.jpg", small(repeated(segment(0xE1, ""), 100000)), State::TooLarge},
+      {"icc.jpg", small(repeated(segment(0xE2, "ICC_PROFILE"), 1001)), State::TooLarge},
+      {"mixed.jpg", small(repeated(segment(0xFE, "") + segment(0xE1, ""), 500) + segment(0xE2, "")), State::TooLarge},
+      {"fewer.jpg", small(repeated(empty, forms::kMaxKeptJpegSegments)), State::Readable},
+      {"skipped.jpg", small(repeated(segment(0xE3, ""), 100000)), State::Readable},
+      {"scans.jpg", scans(20000), State::TooLarge},
+      {"more.jpg", scans(forms::kMaxJpegScans + 1), State::TooLarge},
+      {"most.jpg", scans(forms::kMaxJpegScans), State::Readable},
+  };
+  for (const Case& c : cases) write(folder() / c.name, Bytes(c.bytes.begin(), c.bytes.end()));
+  // Comments past the first scan count as well.
+  {
+    std::string late = small("");
+    late.insert(late.size() - 2, repeated(empty, forms::kMaxKeptJpegSegments + 1));
+    write(folder() / "late.jpg", Bytes(late.begin(), late.end()));
+  }
+  const forms::DriveC drive(root);
+  const auto started = std::chrono::steady_clock::now();
+  for (const Case& c : cases)
+    EXPECT_EQ(forms::probePictureFile(drive, std::string("c:\\quendriale\\Tarmisa\\") + c.name).state, c.state)
+        << c.name;
+  EXPECT_EQ(forms::probePictureFile(drive, "c:\\quendriale\\Tarmisa\\late.jpg").state, State::TooLarge);
+  // The walk is linear: the floods take a moment, not seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
 // A file whose decoding would take more than a load of pictures may take is
 // too large: told from its header, before anything is decoded.
 TEST_F(PictureFileTest, AFileWhoseCoefficientsPassTheBudgetIsTooLarge) {
   write(folder() / "1.jpg", frameJpeg(0xC2, 40000, 40000, k420, 3));
   write(folder() / "2.jpg", frameJpeg(0xC2, 8000, 8000, k444, 3));  // 384 MB
   write(folder() / "3.jpg", frameJpeg(0xC2, 8000, 8000, k420, 3));  // 192 MB
-  write(folder() / "4.jpg", frameJpeg(0xC0, 40000, 40000, k444, 3));
+  write(folder() / "4.jpg", frameJpeg(0xC0, 12000, 12000, k444, 3));  // 864 MB if it were progressive
   write(folder() / "5.jpg", jpegBytes(16, 16));
   fs::resize_file(folder() / "5.jpg", 2u << 20);  // 2 MB after a sound header
   write(folder() / "6.jpg", frameJpeg(0xC2, 1000, 1000, k444, 3));  // 3 MB
@@ -377,4 +482,47 @@ TEST_F(PictureFileTest, TheDecoderHasWhatTheBytesReadLeaveOfTheBudget) {
   EXPECT_EQ(f.control("Image1").picture(), "c:\\quendriale\\Tarmisa\\7.jpg");
   EXPECT_EQ(f.control("Image2").picture(), "");
   EXPECT_EQ(f.control("Image5").picture(), "c:\\quendriale\\Tarmisa\\7m.jpg");
+}
+
+// What decoding the files of one load takes is held to kPictureLoadWork for
+// them all, each file within what those before it left: one that would pass
+// it is too large and never reaches the decoder, and a lighter one after it
+// still fits. A single file past it (a frame of 65500 x 65500, decoded
+// block by block) is too large by itself.
+TEST_F(PictureFileTest, TheFilesOfALoadShareWhatTheirDecodingMayTake) {
+  write(folder() / "9.jpg", jpegBytes(38800, 38800));  // 4850 x 4850 blocks: 0.4 s
+  for (const char* name : {"9c.jpg", "9i.jpg"}) fs::copy_file(folder() / "9.jpg", folder() / name);
+  write(folder() / "9p.jpg", jpegBytes(16, 16));
+  write(folder() / "9m.jpg", jpegBytes(65500, 65500));
+  testing_windows::Harness h;
+  h.window("Form1", [](testing_windows::LambdaForm&, forms::Design& d) {
+    for (int i = 1; i <= 5; ++i) d.image("Image" + std::to_string(i)).rect(0, 0, 300, 150);
+  });
+  forms::RunServices s;
+  s.clock = &h.clock;
+  s.dataDir = root;
+  h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
+  using Outcome = forms::PictureDecoder::Outcome;
+  ScriptedDecoder decoder;
+  decoder.answers = {Outcome::Decoded, Outcome::Decoded, Outcome::Decoded};
+  h.run->setPictureDecoder(&decoder);
+  h.run->start();
+  forms::Form& f = h.form("Form1");
+  std::vector<forms::PictureFile> files;
+  h.handler([&] {
+    std::vector<forms::PictureLoad> loads;
+    const char* names[] = {"9.jpg", "9c.jpg", "9i.jpg", "9p.jpg", "9m.jpg"};
+    for (int i = 0; i < 5; ++i)
+      loads.push_back({&f.control("Image" + std::to_string(i + 1)), std::string("c:\\quendriale\\Tarmisa\\") + names[i]});
+    files = forms::loadPictureFiles(loads);
+  });
+  h.run->setPictureDecoder(nullptr);
+  EXPECT_EQ(files[0].work, 4850ull * 4850 * 17);
+  EXPECT_EQ(decoder.jobs, 3u);
+  using State = forms::PictureFileState;
+  ASSERT_EQ(files.size(), 5u);
+  const State want[] = {State::Readable, State::Readable, State::TooLarge, State::Readable, State::TooLarge};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(files[i].state, want[i]) << i;
+  EXPECT_EQ(f.control("Image3").picture(), "");
+  EXPECT_EQ(f.control("Image4").picture(), "c:\\quendriale\\Tarmisa\\9p.jpg");
 }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -62,16 +63,19 @@ std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool st
 
 namespace {
 
-// What decoding the job takes at its peak; nothing when its header does not
-// read.
-std::optional<std::uint64_t> peakOf(const PictureFileJob& job) {
+// What decoding the job takes at its peak and of a core; nothing when its
+// header does not read.
+struct Cost {
+  std::uint64_t peak = 0, work = 0;
+};
+std::optional<Cost> costOf(const PictureFileJob& job) {
   if (!job.bytes) return std::nullopt;
   const std::optional<forms::JpegFrame> frame = forms::readJpegFrame(*job.bytes);
   if (!frame) return std::nullopt;
   const QSize box = job.box;
   const bool stretch = job.stretch && !box.isEmpty();
   const QSize device = box.isEmpty() ? QSize(1, 1) : stretch ? deviceSize(box, job.devicePixelRatio) : box;
-  return decodingBytes(*frame, device, stretch || box.isEmpty());
+  return Cost{decodingBytes(*frame, device, stretch || box.isEmpty()), forms::jpegDecodingWork(*frame)};
 }
 
 // What a decoded picture holds: its pixels, and the texts the reader made
@@ -83,13 +87,14 @@ std::uint64_t heldBytes(const QImage& image) {
   return bytes;
 }
 
-// Decodes the job, what it takes at its peak known: nothing when its header
-// did not read, too large when that passes the allowance.
-void decodeWithin(PictureFileJob& job, std::optional<std::uint64_t> peak, std::uint64_t allowance) {
+// Decodes the job, what it takes known: nothing when its header did not
+// read, too large when its peak passes the allowance or it takes more time
+// than there is.
+void decodeWithin(PictureFileJob& job, std::optional<Cost> cost, std::uint64_t allowance, std::uint64_t work) {
   job.image = QImage();
   job.tooLarge = false;
-  if (!peak) return;
-  if (*peak > allowance) {
+  if (!cost) return;
+  if (cost->peak > allowance || cost->work > work) {
     job.tooLarge = true;
     return;
   }
@@ -126,42 +131,58 @@ void decodeWithin(PictureFileJob& job, std::optional<std::uint64_t> peak, std::u
 
 }  // namespace
 
-void decodePictureFile(PictureFileJob& job, std::uint64_t allowance) { decodeWithin(job, peakOf(job), allowance); }
+void decodePictureFile(PictureFileJob& job, std::uint64_t allowance) {
+  decodeWithin(job, costOf(job), allowance, UINT64_MAX);
+}
 
-void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance) {
-  std::vector<std::optional<std::uint64_t>> peaks;
-  for (const PictureFileJob& j : jobs) peaks.push_back(peakOf(j));
-  std::uint64_t left = allowance;
+void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance, std::uint64_t work) {
+  std::vector<std::optional<Cost>> costs;
+  for (const PictureFileJob& j : jobs) costs.push_back(costOf(j));
+  // The cores this process may run on, not all the machine's.
+  const auto cores = static_cast<std::uint64_t>(std::max(1, QThread::idealThreadCount()));
+  std::uint64_t left = allowance, workLeft = work;
   std::size_t next = 0;
   while (next < jobs.size()) {
     // The next jobs whose peaks fit together in what is left; one that
-    // alone would not is refused as it comes.
+    // alone would not, or that would take the group past the time left, is
+    // refused as it comes.
     std::vector<std::size_t> group;
-    std::uint64_t together = 0;
+    std::uint64_t together = 0, longest = 0, groupWork = 0;
     for (; next < jobs.size(); ++next) {
-      const std::uint64_t peak = peaks[next].value_or(0);
-      if (peak > left && group.empty()) {
-        decodeWithin(jobs[next], peaks[next], left);
+      const std::optional<Cost>& cost = costs[next];
+      if (!cost || (cost->peak > left && group.empty())) {
+        decodeWithin(jobs[next], cost, left, workLeft);  // nothing to decode, or too large
         continue;
       }
-      if (peak > left - together) break;
-      together += peak;
+      if (cost->peak > left - together) break;
+      const std::uint64_t rounds = (group.size() + cores) / cores;
+      const std::uint64_t most = std::max(longest, cost->work);
+      const std::uint64_t took = most > workLeft / rounds ? UINT64_MAX : most * rounds;
+      if (took > workLeft) {
+        decodeWithin(jobs[next], cost, left, 0);
+        continue;
+      }
+      together += cost->peak;
+      longest = most;
+      groupWork = took;
       group.push_back(next);
     }
     std::vector<std::future<void>> apart;
     for (std::size_t k = 1; k < group.size(); ++k) {
       PictureFileJob& j = jobs[group[k]];
-      const auto peak = peaks[group[k]];
+      const auto cost = costs[group[k]];
       try {
-        apart.push_back(std::async(std::launch::async, [&j, peak, left] { decodeWithin(j, peak, left); }));
+        apart.push_back(std::async(std::launch::async, [&j, cost, left] { decodeWithin(j, cost, left, UINT64_MAX); }));
       } catch (const std::system_error&) {
-        decodeWithin(j, peak, left);  // no thread to spare: here, then
+        decodeWithin(j, cost, left, UINT64_MAX);  // no thread to spare: here, then
       }
     }
-    if (!group.empty()) decodeWithin(jobs[group.front()], peaks[group.front()], left);
+    if (!group.empty()) decodeWithin(jobs[group.front()], costs[group.front()], left, UINT64_MAX);
     for (auto& f : apart) f.get();
-    // What they decoded stays while the rest decode.
+    // What they decoded stays while the rest decode, and the time they took
+    // is gone.
     for (const std::size_t k : group) left -= std::min(left, heldBytes(jobs[k].image));
+    workLeft -= groupWork;
   }
 }
 
@@ -174,20 +195,20 @@ PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio) 
   return job;
 }
 
-void PictureFileDecoder::decode(std::vector<Job>& jobs, std::uint64_t allowance) {
-  std::vector<PictureFileJob> work;
-  work.reserve(jobs.size());
+void PictureFileDecoder::decode(std::vector<Job>& jobs, std::uint64_t allowance, std::uint64_t work) {
+  std::vector<PictureFileJob> files;
+  files.reserve(jobs.size());
   for (const Job& j : jobs) {
-    PictureFileJob w = pictureFileJob(*j.control, ratioOf_(j.control->form()));
-    w.bytes = j.bytes;  // not yet the control's
-    work.push_back(std::move(w));
+    PictureFileJob f = pictureFileJob(*j.control, ratioOf_(j.control->form()));
+    f.bytes = j.bytes;  // not yet the control's
+    files.push_back(std::move(f));
   }
-  decodePictureFiles(work, allowance);
+  decodePictureFiles(files, allowance, work);
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    jobs[i].outcome = work[i].tooLarge         ? Outcome::TooLarge
-                      : work[i].image.isNull() ? Outcome::Refused
-                                               : Outcome::Decoded;
-    if (jobs[i].outcome == Outcome::Decoded) decoded_[jobs[i].control] = std::move(work[i]);
+    jobs[i].outcome = files[i].tooLarge         ? Outcome::TooLarge
+                      : files[i].image.isNull() ? Outcome::Refused
+                                                : Outcome::Decoded;
+    if (jobs[i].outcome == Outcome::Decoded) decoded_[jobs[i].control] = std::move(files[i]);
     else decoded_.erase(jobs[i].control);
   }
 }

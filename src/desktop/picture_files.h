@@ -53,8 +53,13 @@ void decodePictureFile(PictureFileJob& job, std::uint64_t allowance = forms::kPi
 // decoded included: side by side while what they take at their peak fits
 // together in what is left (a quiz pick loads six large photos, and decoding
 // is nearly all of its time), else one after the other; one that alone
-// would take more than is left is too large.
-void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance = forms::kPictureLoadBudget);
+// would take more than is left is too large. And within work nanoseconds
+// (see jpegDecodingWork) until the last is decoded: files side by side take
+// as long as the longest of them, once for every round of as many as the
+// cores the program may run on, and one after the other they add up; one
+// that would take the files past the time left is too large.
+void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowance = forms::kPictureLoadBudget,
+                        std::uint64_t work = forms::kPictureLoadWork);
 
 // The job for a control's picture file as its box shows it now.
 PictureFileJob pictureFileJob(const forms::Control& c, double devicePixelRatio);
@@ -64,7 +69,7 @@ class PictureFileDecoder final : public forms::PictureDecoder {
   // The device pixel ratio a window is painted at.
   explicit PictureFileDecoder(std::function<double(const forms::Form&)> ratioOf) : ratioOf_(std::move(ratioOf)) {}
 
-  void decode(std::vector<Job>& jobs, std::uint64_t allowance) override;
+  void decode(std::vector<Job>& jobs, std::uint64_t allowance, std::uint64_t work) override;
 
   // The picture decoded at the load for this job's control, bytes and box;
   // false when there is none, and the view decodes it itself.

@@ -78,9 +78,11 @@ std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) {
   return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
 }
 
-// Nanoseconds of one core, as jpegDecodingWork gives them.
+// Nanoseconds of one core, as jpegDecodingWork gives them: for a block,
+// and for a byte of entropy-coded data.
 constexpr std::uint64_t kScanBlockNs = 17, kArithmeticScanBlockNs = 24, kMultiScanBlockNs = 105;
 constexpr int kRefinedCoefficientsPerNs = 6;
+constexpr std::uint64_t kSequentialByteNs = 10, kProgressiveByteNs = 16, kRefiningByteNs = 33, kArithmeticByteNs = 95;
 
 // What a decoder keeps of a segment.
 struct KeptSegments {
@@ -93,12 +95,13 @@ struct KeptSegments {
   }
 };
 
-// Counts a scan whose header segment is given, with what decoding it takes.
-void countScan(JpegFrame& frame, std::string_view segment) {
+// Counts a scan whose header segment is given, with what decoding its
+// blocks take; gives what each byte of its entropy-coded data takes.
+std::uint64_t countScan(JpegFrame& frame, std::string_view segment) {
   ++frame.scans;
   const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(segment[i]); };
   const std::size_t components = segment.empty() ? 0 : u8(0);
-  if (components < 1 || components > 4 || segment.size() != 4 + 2 * components) return;  // the decoder stops here
+  if (components < 1 || components > 4 || segment.size() != 4 + 2 * components) return 0;  // the decoder stops here
   const int ss = u8(1 + 2 * components), se = std::min<int>(u8(2 + 2 * components), 63),
             ah = u8(3 + 2 * components) >> 4;
   std::uint64_t perBlock = frame.arithmetic ? kArithmeticScanBlockNs : kScanBlockNs;
@@ -110,24 +113,39 @@ void countScan(JpegFrame& frame, std::string_view segment) {
         frame.scanWork = saturatingAdd(frame.scanWork, componentBlocks(frame, k) * perBlock);
         break;
       }
+  // A sequential scan is the cheapest a byte whatever the frame says, and
+  // the refinement of AC coefficients the costliest of Huffman's.
+  if (frame.arithmetic) return kArithmeticByteNs;
+  if (ss == 0 && se == 63) return kSequentialByteNs;
+  return ss > 0 && ah > 0 ? kRefiningByteNs : kProgressiveByteNs;
 }
 
-// Counts, from the end of the first scan's header to the end of the image
-// or of the file, the scans and the segments kept. A scan's entropy-coded
-// data, and any bytes a decoder skips between segments, run to the next
-// 0xFF (after fill bytes 0xFF) that is neither a stuffed 0x00 nor a restart
-// marker.
-void countToEnd(std::string_view data, std::size_t at, JpegFrame& frame, KeptSegments& kept) {
+// Counts, from the end of the first scan's header (whose data takes byteNs
+// a byte) to the end of the image or of the file, the scans with their
+// entropy-coded data, and the segments kept. A scan's data, and any bytes a
+// decoder skips between segments, run to the next 0xFF (after fill bytes
+// 0xFF) that is neither a stuffed 0x00 nor a restart marker.
+void countToEnd(std::string_view data, std::size_t at, std::uint64_t byteNs, JpegFrame& frame, KeptSegments& kept) {
   const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
   for (;;) {
     int marker = -1;
+    const std::size_t from = at;
     while (marker < 0) {
       while (at < data.size() && u8(at) != 0xFF) ++at;
       while (at < data.size() && u8(at) == 0xFF) ++at;
-      if (at == data.size()) return;
+      if (at == data.size()) break;
       const int c = u8(at++);
       if (c != 0x00 && (c < 0xD0 || c > 0xD7)) marker = c;
     }
+    if (byteNs > 0) {
+      // Up to the marker and its fill bytes, or to the end of the file.
+      std::size_t end = marker < 0 ? at : at - 1;
+      while (end > from && u8(end - 1) == 0xFF) --end;
+      frame.entropyBytes += end - from;
+      frame.scanWork = saturatingAdd(frame.scanWork, (end - from) * byteNs);
+    }
+    if (marker < 0) return;
+    byteNs = 0;
     if (marker == 0xD9) return;
     if (marker == 0x01 || marker == 0xD8) continue;  // no length
     if (data.size() - at < 2) return;
@@ -135,7 +153,7 @@ void countToEnd(std::string_view data, std::size_t at, JpegFrame& frame, KeptSeg
     if (length < 2 || length - 2 > data.size() - at - 2) return;
     const std::string_view segment = data.substr(at + 2, length - 2);
     at += length;
-    if (marker == 0xDA) countScan(frame, segment);
+    if (marker == 0xDA) byteNs = countScan(frame, segment);
     else kept.count(marker, segment.size());
   }
 }
@@ -194,8 +212,7 @@ std::optional<JpegFrame> readJpegFrame(std::string_view data) {
       const std::size_t components = u8(0);
       if (components < 1 || components > 4 || segment.size() != 4 + 2 * components) return std::nullopt;
       if (components < frame->components.size()) frame->multiScan = true;
-      countScan(*frame, segment);
-      countToEnd(data, at, *frame, kept);
+      countToEnd(data, at, countScan(*frame, segment), *frame, kept);
       frame->keptSegments = kept.segments;
       frame->commentBytes = kept.commentBytes;
       frame->applicationBytes = kept.applicationBytes;
@@ -251,12 +268,13 @@ std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads)
   files.reserve(loads.size());
   // The bytes read are held until the load ends; what they leave of the
   // budget is the decoder's.
-  std::uint64_t left = kPictureLoadBudget, workLeft = kPictureLoadWork;
+  // What their decoding takes together depends on how the decoder goes
+  // through them; without one, nothing is decoded, and each file is judged
+  // by itself, as any decoder would.
+  std::uint64_t left = kPictureLoadBudget;
   for (const PictureLoad& l : loads) {
-    files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left, workLeft));
-    if (!files.back().readable()) continue;
-    left -= files.back().bytes->size();
-    workLeft -= files.back().work;
+    files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left, kPictureLoadWork));
+    if (files.back().readable()) left -= files.back().bytes->size();
   }
   if (!loads.empty()) {
     if (PictureDecoder* decoder = loads.front().control->form().run().pictureDecoder()) {
@@ -267,7 +285,7 @@ std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads)
         jobs.push_back({loads[i].control, files[i].bytes});
         of.push_back(i);
       }
-      if (!jobs.empty()) decoder->decode(jobs, left);
+      if (!jobs.empty()) decoder->decode(jobs, left, kPictureLoadWork);
       for (std::size_t j = 0; j < jobs.size(); ++j) {
         if (jobs[j].outcome == PictureDecoder::Outcome::Decoded) continue;
         PictureFile& file = files[of[j]];

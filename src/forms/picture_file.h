@@ -35,7 +35,7 @@ inline constexpr std::uint64_t kPictureLoadBudget = 256u << 20;
 enum class PictureFileState {
   Missing,     // no such file, a folder, or not a path on drive C
   Unreadable,  // there, but no JPEG that can be decoded (a pipe, a device, a bad header)
-  TooLarge,    // a JPEG, but its bytes or its decoding would pass kPictureLoadBudget
+  TooLarge,    // a JPEG, but its bytes or its decoding would pass kPictureLoadBudget or kPictureLoadWork
   Readable,
 };
 
@@ -53,9 +53,10 @@ struct JpegFrame {
   // of blocks at a time.
   bool multiScan = false;
   bool arithmetic = false;  // arithmetic coding, not Huffman's
-  // The scans up to the end of the image, and what decoding them takes of
-  // a core (see jpegDecodingWork).
+  // The scans up to the end of the image, the bytes of their entropy-coded
+  // data, and what decoding them takes of a core (see jpegDecodingWork).
   int scans = 0;
+  std::uint64_t entropyBytes = 0;
   std::uint64_t scanWork = 0;
   // The segments a decoder keeps a copy of, as the desktop's reader asks it
   // to: comments (COM), and APP1 (EXIF, XMP) and APP2 (ICC profile)
@@ -86,20 +87,28 @@ inline constexpr int kMaxJpegScans = 100;
 inline constexpr int kMaxKeptJpegSegments = 1000;
 
 // What decoding the file takes of one core, in nanoseconds, as timed on the
-// desktop's decoder (libjpeg-turbo through Qt) with every block of the
-// frame coded in the fewest bits, the costliest a byte can be: 17 for every
-// 8 x 8 block that a scan holds of each of its components (at most 16.4
-// measured: a grey baseline frame, its decoding to an eighth included), 24
-// when arithmetic coding (22.8: a DC refinement), one more for every 6
-// coefficients of the band of a scan that refines AC coefficients (its
-// decoder passes each of them in every block: 26.7 for a whole band), and
-// 105 more for every block of a multi-scan frame (104: its coefficient
-// buffer is taken fresh from the system, cleared, smoothed and read back).
+// desktop's decoder (libjpeg-turbo through Qt). For its blocks, timed with
+// every block of the frame coded in the fewest bits, the costliest a byte
+// can be: 17 for every 8 x 8 block that a scan holds of each of its
+// components (at most 16.4 measured: a grey baseline frame, its decoding to
+// an eighth included), 24 when arithmetic coding (22.8: a DC refinement),
+// one more for every 6 coefficients of the band of a scan that refines AC
+// coefficients (its decoder passes each of them in every block: 26.7 for a
+// whole band), and 105 more for every block of a multi-scan frame (104: its
+// coefficient buffer is taken fresh from the system, cleared, smoothed and
+// read back). For the bytes of each scan's entropy-coded data, on top,
+// timed with the densest data an encoder makes (noise at quality 100, of
+// every amplitude, with optimised tables or not): 10 for a sequential scan
+// (at most 9.1 measured), 16 for a progressive scan of DC or first AC bits
+// (11.9 alone, 15 in a full progression), 33 for one that refines AC
+// coefficients (30.0: a correction bit for every coefficient already
+// coded), and 95 for any scan when arithmetic coding (90.7).
 std::uint64_t jpegDecodingWork(const JpegFrame& frame);
-// What decoding one load of picture files may take of a core in all: 0.85
-// s, so that a pick of the quiz answers within a second even when one core
-// decodes its six files one after the other, the rest of the second left to
-// reading them, to painting, and to a busy machine.
+// What decoding one load of picture files may take: 0.85 s, so that a
+// pick of the quiz answers within a second, the rest of the second left to
+// reading them, to painting, and to a busy machine. One file alone takes
+// at most that of one core; the desktop's decoder judges the load's files
+// as it decodes them, side by side or one after the other.
 inline constexpr std::uint64_t kPictureLoadWork = 850'000'000;
 
 struct PictureFile {
@@ -125,13 +134,14 @@ PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath,
                              std::uint64_t maxBytes = kPictureLoadBudget, std::uint64_t maxWork = kPictureLoadWork);
 
 // Loads picture files into image or picture boxes, within kPictureLoadBudget
-// and kPictureLoadWork for them all: the files are read in order, each
-// within what those before it left of both; a readable file becomes its
-// box's Picture (the drive path, with the bytes read), anything else leaves
-// the box empty. The run's picture decoder, when it has one (the desktop),
-// then decodes those read within what their bytes left of the budget: a
-// file it cannot decode counts as unreadable, one whose decoding would pass
-// the budget as too large. The answers, in order, tell the window what
+// for them all: the files are read in order, each within what the bytes of
+// those before it left, and each within kPictureLoadWork by itself; a
+// readable file becomes its box's Picture (the drive path, with the bytes
+// read), anything else leaves the box empty. The run's picture decoder,
+// when it has one (the desktop), then decodes those read within what their
+// bytes left of the budget and within kPictureLoadWork for them all: a file
+// it cannot decode counts as unreadable, one whose decoding would pass
+// either as too large. The answers, in order, tell the window what
 // happened, so that it can name a missing, unreadable or too large file.
 struct PictureLoad {
   Control* control;

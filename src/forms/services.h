@@ -27,9 +27,9 @@ class Control;
 
 // Decodes picture files as the desktop will show them. The windows ask it as
 // they load the files, so that one the desktop cannot show (a table its
-// decoder refuses, a decoding past what the load has left of its memory) is
-// named like a missing one. Headless there is none: a file is as good as its
-// JPEG header.
+// decoder refuses, a decoding past what the load has left of its memory or
+// of its time) is named like a missing one. Headless there is none: a file
+// is as good as its JPEG header.
 class PictureDecoder {
  public:
   enum class Outcome { Refused, TooLarge, Decoded };
@@ -40,9 +40,11 @@ class PictureDecoder {
   };
   virtual ~PictureDecoder() = default;
   // Decodes the files of one load, taking at most allowance bytes for them
-  // all at the peak, the pictures decoded included: a file whose decoding
-  // would take more than is left is refused before anything is decoded.
-  virtual void decode(std::vector<Job>& jobs, std::uint64_t allowance) = 0;
+  // all at the peak, the pictures decoded included, and at most work
+  // nanoseconds (see jpegDecodingWork) until the last is decoded: a file
+  // whose decoding would take more of either than is left is refused before
+  // anything is decoded.
+  virtual void decode(std::vector<Job>& jobs, std::uint64_t allowance, std::uint64_t work) = 0;
 };
 
 // The kinds of page the program opens, each with one address setting.

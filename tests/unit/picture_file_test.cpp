@@ -288,42 +288,50 @@ TEST(JpegFrames, TheirCoefficientsAreCountedFromTheHeader) {
 
 // The walk goes on past the first scan to the end of the image, over the
 // entropy-coded data (stuffed bytes, restart markers and fill bytes in it),
-// and counts the scans with what decoding them takes, and the segments a
-// decoder keeps: comments, APP1 and APP2, wherever they lie.
+// and counts the scans with what decoding their blocks and the bytes of
+// their data take, and the segments a decoder keeps: comments, APP1 and
+// APP2, wherever they lie. Bytes a decoder skips after other segments are
+// no scan's data.
 TEST(JpegFrames, TheWholeFileIsCountedToTheEndOfTheImage) {
   using jpeg_bytes::Scan;
   using jpeg_bytes::segment;
   const std::string kept = segment(0xFE, "a comment") + segment(0xE1, "Exif") + segment(0xE2, "ICC_PROFILE");
   const std::string skipped = segment(0xE0, "JFIF") + segment(0xE3, "x") + segment(0xED, "IPTC");
-  // Grey progressive 64 x 64: 64 blocks; the DC, the AC coefficients, then
-  // two refinements of them, one over the band 1..63 and one over 1..6.
+  // Grey progressive 64 x 64: 64 blocks, 8 bytes of data a scan; the DC,
+  // the AC coefficients, then two refinements of them, one over the band
+  // 1..63 and one over 1..6.
   const std::vector<Scan> progression = {
       {{0}, 0, 0, 0, 1}, {{0}, 1, 63, 0, 1}, {{0}, 1, 63, 1, 0}, {{0}, 1, 6, 1, 0}};
   std::string progressive = jpeg_bytes::jpeg(0xC2, 64, 64, {0x11}, progression, kept);
-  // Past the first scan: a comment, entropy-coded bytes that hold no
-  // marker, the APP1 and APP2 segments, and after the end of image nothing
-  // counts.
+  // Past the first scan: a comment, bytes that hold no marker, the APP1 and
+  // APP2 segments, and after the end of image nothing counts.
   const std::size_t secondScan = progressive.find("\xFF\xDA", progressive.find("\xFF\xDA") + 2);
   progressive.insert(secondScan, segment(0xFE, "between") + std::string("\x12\xFF\x00\x34\xFF\xD3\x56\xFF\xFF\xFF", 10) +
                                      segment(0xE1, "") + skipped + segment(0xE2, ""));
   progressive += segment(0xFE, "after the end") + "\xFF\xD9";
+  // A byte of data, then a stuffed 0xFF, a restart marker, a byte, and fill
+  // bytes before the end of image: six bytes of data.
+  std::string restarts = jpeg_bytes::jpeg(0xC0, 8, 8, {0x11}, {{{0}}});
+  restarts.insert(restarts.size() - 2, std::string("\xFF\x00\xFF\xD0\x12\xFF\xFF", 7));
   struct Case {
     const char* what;
     std::string bytes;
     int scans, keptSegments;
-    std::uint64_t commentBytes, applicationBytes, work;
+    std::uint64_t commentBytes, applicationBytes, entropyBytes, work;
   };
   const Case cases[] = {
       {"baseline 4:2:0, 32 x 32: 4 units of 4 + 1 + 1 blocks",
-       jpeg_bytes::jpeg(0xC0, 32, 32, {0x22, 0x11, 0x11}, {{{0, 1, 2}}}), 1, 0, 0, 0, 24 * 17},
+       jpeg_bytes::jpeg(0xC0, 32, 32, {0x22, 0x11, 0x11}, {{{0, 1, 2}}}), 1, 0, 0, 0, 6, 24 * 17 + 6 * 10},
       {"baseline, its segments kept and skipped", jpeg_bytes::jpeg(0xC0, 8, 8, {0x11}, {{{0}}}, kept + skipped), 1, 3,
-       9, 15, 17},
-      {"progressive: refinements by their bands, the coefficients kept", progressive, 4, 6, 9 + 7, 15,
-       64 * (17 + 17 + 28 + 18 + 105)},
-      {"arithmetic coding", jpeg_bytes::jpeg(0xC9, 16, 8, {0x11}, {{{0}}}), 1, 0, 0, 0, 2 * 24},
+       9, 15, 1, 17 + 10},
+      {"baseline, stuffed bytes and restart markers in its data", restarts, 1, 0, 0, 0, 6, 17 + 6 * 10},
+      {"progressive: refinements by their bands, the coefficients kept", progressive, 4, 6, 9 + 7, 15, 32,
+       64 * (17 + 17 + 28 + 18 + 105) + 16 * 16 + 16 * 33},
+      {"arithmetic coding", jpeg_bytes::jpeg(0xC9, 16, 8, {0x11}, {{{0}}}), 1, 0, 0, 0, 1, 2 * 24 + 95},
       // Components in separate scans: their coefficients kept as well.
       {"baseline, a scan for each component",
-       jpeg_bytes::jpeg(0xC0, 16, 16, {0x11, 0x11, 0x11}, {{{0}}, {{1}}, {{2}}}), 3, 0, 0, 0, 12 * 17 + 12 * 105},
+       jpeg_bytes::jpeg(0xC0, 16, 16, {0x11, 0x11, 0x11}, {{{0}}, {{1}}, {{2}}}), 3, 0, 0, 0, 3,
+       12 * 17 + 12 * 105 + 3 * 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -333,7 +341,41 @@ TEST(JpegFrames, TheWholeFileIsCountedToTheEndOfTheImage) {
     EXPECT_EQ(frame->keptSegments, c.keptSegments);
     EXPECT_EQ(frame->commentBytes, c.commentBytes);
     EXPECT_EQ(frame->applicationBytes, c.applicationBytes);
+    EXPECT_EQ(frame->entropyBytes, c.entropyBytes);
     EXPECT_EQ(forms::jpegDecodingWork(*frame), c.work);
+  }
+}
+
+// Dense data takes a decoder longer than its blocks alone do: each byte of
+// a scan's data counts by what its kind of scan costs to decode, the
+// refinement of AC coefficients and arithmetic coding the costliest.
+TEST(JpegFrames, TheBytesOfAScansDataCountByItsKind) {
+  using jpeg_bytes::Scan;
+  struct Case {
+    const char* what;
+    unsigned char sof;
+    Scan scan;
+    std::uint64_t perByte;
+  };
+  const Case cases[] = {
+      {"baseline", 0xC0, {{0}}, 10},
+      {"progressive, the DC", 0xC2, {{0}, 0, 0, 0, 1}, 16},
+      {"progressive, the first bits of AC coefficients", 0xC2, {{0}, 1, 63, 0, 1}, 16},
+      {"progressive, the DC refined", 0xC2, {{0}, 0, 0, 1, 0}, 16},
+      {"progressive, AC coefficients refined", 0xC2, {{0}, 1, 63, 1, 0}, 33},
+      {"arithmetic, sequential", 0xC9, {{0}}, 95},
+      {"arithmetic, progressive, AC coefficients refined", 0xCA, {{0}, 1, 63, 1, 0}, 95},
+  };
+  constexpr std::size_t kDense = 1 << 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string plain = jpeg_bytes::jpeg(c.sof, 64, 64, {0x11}, {c.scan});
+    std::string dense = plain;
+    dense.insert(dense.size() - 2, std::string(kDense, '\x5A'));
+    const auto a = forms::readJpegFrame(plain), b = forms::readJpegFrame(dense);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->entropyBytes - a->entropyBytes, kDense);
+    EXPECT_EQ(forms::jpegDecodingWork(*b) - forms::jpegDecodingWork(*a), kDense * c.perByte);
   }
 }
 
@@ -432,10 +474,11 @@ namespace {
 struct ScriptedDecoder final : forms::PictureDecoder {
   std::vector<Outcome> answers;
   std::size_t jobs = 0;
-  std::uint64_t allowance = 0;
-  void decode(std::vector<Job>& given, std::uint64_t left) override {
+  std::uint64_t allowance = 0, work = 0;
+  void decode(std::vector<Job>& given, std::uint64_t left, std::uint64_t time) override {
     jobs = given.size();
     allowance = left;
+    work = time;
     for (std::size_t i = 0; i < given.size() && i < answers.size(); ++i) given[i].outcome = answers[i];
   }
 };
@@ -484,12 +527,12 @@ TEST_F(PictureFileTest, TheDecoderHasWhatTheBytesReadLeaveOfTheBudget) {
   EXPECT_EQ(f.control("Image5").picture(), "c:\\quendriale\\Tarmisa\\7m.jpg");
 }
 
-// What decoding the files of one load takes is held to kPictureLoadWork for
-// them all, each file within what those before it left: one that would pass
-// it is too large and never reaches the decoder, and a lighter one after it
-// still fits. A single file past it (a frame of 65500 x 65500, decoded
-// block by block) is too large by itself.
-TEST_F(PictureFileTest, TheFilesOfALoadShareWhatTheirDecodingMayTake) {
+// What decoding a file takes is held to kPictureLoadWork by itself: one
+// past it (a frame of 65500 x 65500, decoded block by block) is too large
+// and never reaches the decoder. What the files take together is the
+// decoder's to judge, as it goes through them; it has all of that time.
+// Without one, each file is judged alone.
+TEST_F(PictureFileTest, AFileWhoseDecodingAlonePassesTheLoadsTimeIsTooLarge) {
   write(folder() / "9.jpg", jpegBytes(38800, 38800));  // 4850 x 4850 blocks: 0.4 s
   for (const char* name : {"9c.jpg", "9i.jpg"}) fs::copy_file(folder() / "9.jpg", folder() / name);
   write(folder() / "9p.jpg", jpegBytes(16, 16));
@@ -504,25 +547,30 @@ TEST_F(PictureFileTest, TheFilesOfALoadShareWhatTheirDecodingMayTake) {
   h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
   using Outcome = forms::PictureDecoder::Outcome;
   ScriptedDecoder decoder;
-  decoder.answers = {Outcome::Decoded, Outcome::Decoded, Outcome::Decoded};
-  h.run->setPictureDecoder(&decoder);
+  decoder.answers = {Outcome::Decoded, Outcome::Decoded, Outcome::Decoded, Outcome::Decoded};
   h.run->start();
   forms::Form& f = h.form("Form1");
-  std::vector<forms::PictureFile> files;
-  h.handler([&] {
-    std::vector<forms::PictureLoad> loads;
-    const char* names[] = {"9.jpg", "9c.jpg", "9i.jpg", "9p.jpg", "9m.jpg"};
-    for (int i = 0; i < 5; ++i)
-      loads.push_back({&f.control("Image" + std::to_string(i + 1)), std::string("c:\\quendriale\\Tarmisa\\") + names[i]});
-    files = forms::loadPictureFiles(loads);
-  });
-  h.run->setPictureDecoder(nullptr);
-  EXPECT_EQ(files[0].work, 4850ull * 4850 * 17);
-  EXPECT_EQ(decoder.jobs, 3u);
   using State = forms::PictureFileState;
-  ASSERT_EQ(files.size(), 5u);
-  const State want[] = {State::Readable, State::Readable, State::TooLarge, State::Readable, State::TooLarge};
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(files[i].state, want[i]) << i;
-  EXPECT_EQ(f.control("Image3").picture(), "");
-  EXPECT_EQ(f.control("Image4").picture(), "c:\\quendriale\\Tarmisa\\9p.jpg");
+  const State want[] = {State::Readable, State::Readable, State::Readable, State::Readable, State::TooLarge};
+  for (const bool withDecoder : {true, false}) {
+    SCOPED_TRACE(withDecoder ? "a decoder" : "headless");
+    h.run->setPictureDecoder(withDecoder ? &decoder : nullptr);
+    std::vector<forms::PictureFile> files;
+    h.handler([&] {
+      std::vector<forms::PictureLoad> loads;
+      const char* names[] = {"9.jpg", "9c.jpg", "9i.jpg", "9p.jpg", "9m.jpg"};
+      for (int i = 0; i < 5; ++i)
+        loads.push_back(
+            {&f.control("Image" + std::to_string(i + 1)), std::string("c:\\quendriale\\Tarmisa\\") + names[i]});
+      files = forms::loadPictureFiles(loads);
+    });
+    h.run->setPictureDecoder(nullptr);
+    ASSERT_EQ(files.size(), 5u);
+    EXPECT_EQ(files[0].work, 4850ull * 4850 * 17 + 2 * 10);  // its blocks, and its two bytes of data
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(files[i].state, want[i]) << i;
+    EXPECT_EQ(f.control("Image3").picture(), "c:\\quendriale\\Tarmisa\\9i.jpg");
+    EXPECT_EQ(f.control("Image5").picture(), "");
+  }
+  EXPECT_EQ(decoder.jobs, 4u);
+  EXPECT_EQ(decoder.work, forms::kPictureLoadWork);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // JPEG files for the host's tests, written by Qt: one of a single colour,
 // one whose frame claims sides it does not hold, baseline or progressive, a
-// file of a few hundred bytes either way, and one behind many large segments.
+// file of a few hundred bytes either way, one behind many large segments,
+// and a photo as a camera takes it.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +69,34 @@ inline void saveJpegAfterSegments(const std::filesystem::path& file, unsigned ch
   for (int i = 0; i < count; ++i) segments += segment;
   bytes.insert(2, segments);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A photo of width x height as a camera saves it at quality 90: soft
+// shading under a fine grain that the encoder cannot smooth away, about
+// 2.4 bits a pixel (12 Mpx baseline: 3.6 MB; 24 Mpx progressive: 6.6 MB).
+// Drawn by Qt, so quick in any build.
+inline void savePhotoJpeg(const std::filesystem::path& file, int width, int height, bool progressive) {
+  QImage grain(256, 256, QImage::Format_RGB32);
+  QRandomGenerator rng(7);
+  for (int y = 0; y < grain.height(); ++y)
+    for (int x = 0; x < grain.width(); ++x) {
+      const int g = static_cast<int>(rng.bounded(26));
+      grain.setPixel(x, y, qRgb(g, g, g));
+    }
+  QImage img(width, height, QImage::Format_RGB32);
+  QPainter p(&img);
+  QLinearGradient shade(0, 0, width, height);
+  shade.setColorAt(0, QColor(40, 90, 150));
+  shade.setColorAt(0.5, QColor(170, 150, 90));
+  shade.setColorAt(1, QColor(60, 120, 40));
+  p.fillRect(img.rect(), shade);
+  p.setCompositionMode(QPainter::CompositionMode_Plus);
+  p.drawTiledPixmap(img.rect(), QPixmap::fromImage(grain));
+  p.end();
+  QImageWriter writer(QString::fromStdString(file.string()), "jpeg");
+  writer.setQuality(90);
+  writer.setProgressiveScanWrite(progressive);
+  ASSERT_TRUE(writer.write(img));
 }
 
 }  // namespace desktop_tests

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -310,4 +312,59 @@ TEST(PictureFiles, TheTextsADecodedPictureKeepsCountWhileTheOthersDecode) {
   ASSERT_FALSE(jobs[0].image.isNull());
   EXPECT_EQ(jobs[0].image.textKeys().size(), 100);
   EXPECT_TRUE(jobs[1].tooLarge);
+}
+
+// A load's decoding is held to its time as the desktop goes through the
+// files: side by side they take as long as the longest of them, once for
+// every round of as many files as the cores the program may run on; one
+// after the other (when their peaks do not fit together) they add up. A
+// file that would take the load past the time left is too large, and a
+// lighter one after it may still fit.
+TEST(PictureFiles, TheFilesOfALoadAreHeldToItsTimeAsTheyAreDecoded) {
+  const std::string light = jpeg_bytes::jpeg(0xC0, 256, 256, {0x11}, {{{0}}});
+  const std::string heavy = jpeg_bytes::jpeg(0xC0, 512, 512, {0x11}, {{{0}}});
+  const QSize box(64, 64);
+  const auto costOf = [&](const std::string& bytes) {
+    const auto frame = forms::readJpegFrame(bytes);
+    return std::pair(desktop::decodingBytes(*frame, box, true), forms::jpegDecodingWork(*frame));
+  };
+  const auto [lightPeak, lightWork] = costOf(light);
+  const auto [heavyPeak, heavyWork] = costOf(heavy);
+  ASSERT_GT(heavyWork, lightWork);
+  // Room for one file at a time: the largest peak beside a picture decoded.
+  const std::uint64_t oneAtATime = std::max(lightPeak, heavyPeak) + 64 * 64 * 4;
+  const auto cores = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
+  struct Case {
+    const char* what;
+    std::vector<const std::string*> files;
+    std::uint64_t allowance, work;
+    std::vector<bool> tooLarge;
+  };
+  const std::vector<const std::string*> rounds(cores + 1, &light);
+  std::vector<bool> lastTooLarge(cores + 1, false);
+  lastTooLarge.back() = true;
+  const Case cases[] = {
+      {"side by side: the longest", {&light, &heavy}, forms::kPictureLoadBudget, heavyWork, {false, false}},
+      {"one after the other: both", {&light, &heavy}, oneAtATime, lightWork + heavyWork, {false, false}},
+      {"one after the other: past the time", {&light, &heavy}, oneAtATime, lightWork + heavyWork - 1, {false, true}},
+      {"a lighter one after it", {&heavy, &heavy, &light}, oneAtATime, heavyWork + lightWork, {false, true, false}},
+      {"two rounds", rounds, forms::kPictureLoadBudget, 2 * lightWork, std::vector<bool>(cores + 1, false)},
+      {"past one round", rounds, forms::kPictureLoadBudget, 2 * lightWork - 1, lastTooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<desktop::PictureFileJob> jobs;
+    for (const std::string* bytes : c.files) {
+      desktop::PictureFileJob j;
+      j.bytes = std::make_shared<const std::string>(*bytes);
+      j.box = box;
+      j.stretch = true;
+      jobs.push_back(std::move(j));
+    }
+    desktop::decodePictureFiles(jobs, c.allowance, c.work);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      EXPECT_EQ(jobs[i].tooLarge, c.tooLarge[i]) << i;
+      EXPECT_EQ(jobs[i].image.isNull(), c.tooLarge[i]) << i;
+    }
+  }
 }

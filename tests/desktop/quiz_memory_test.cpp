@@ -96,13 +96,13 @@ int runChild(const std::string& what, const std::string& argument) {
 }  // namespace desktop_tests
 
 // Six files of a few hundred bytes each, whose headers claim sides that
-// take from a few MB to many GB to decode, or of 40 MB of segments that the
-// reader keeps copies of. A pick decodes one at a time, each at its box's
-// size, and refuses before decoding one that would take more than what is
-// left of the pick's budget, or of the time its decoding may take: it is
-// shown and named like an unreadable one. A pick takes at most the budget
-// (and, under the address sanitizer, an eighth more for its shadow of what
-// is touched).
+// take from a few MB to many GB to decode, of 40 MB of segments that the
+// reader keeps copies of, or photos as cameras take them. A pick decodes
+// them at their boxes' sizes, side by side while they fit together, and
+// refuses before decoding one that would take more than what is left of
+// the pick's budget, or of the time its decoding may take: it is shown and
+// named like an unreadable one. A pick takes at most the budget (and, under
+// the address sanitizer, an eighth more for its shadow of what is touched).
 TEST(QuizPickMemory, AnyFilesStayWithinThePicksBudget) {
   namespace dt = desktop_tests;
   struct Case {
@@ -113,17 +113,29 @@ TEST(QuizPickMemory, AnyFilesStayWithinThePicksBudget) {
   const auto sides = [](int side, bool progressive) {
     return [=](const fs::path& file) { dt::saveOversizedJpeg(file, side, side, progressive); };
   };
+  const auto photos = [](int width, int height, bool progressive) {
+    return [=](const fs::path& file) { dt::savePhotoJpeg(file, width, height, progressive); };
+  };
   // 640 segments of 64 KB: 40 MB, the six files 240 MB of the budget.
   const auto segments = [](unsigned char marker, std::string head) {
     return [=](const fs::path& file) { dt::saveJpegAfterSegments(file, marker, 640, head); };
   };
   const Case cases[] = {
       {"progressive, 40000 x 40000: 4.8 GB of coefficients each", sides(40000, true), 0},
-      // A third of a second each to decode: two in a pick's time.
+      // A third of a second each to decode, one after the other: two in a
+      // pick's time.
       {"progressive, 8000 x 8000: 192 MB of coefficients each", sides(8000, true), 2},
       {"baseline, 65500 x 65500: 268 MB at an eighth of its sides", sides(65500, false), 0},
-      // A sixth of a second each: five.
-      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", sides(20000, false), 5},
+      // A sixth of a second each, all six side by side (on two cores or
+      // more).
+      {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", sides(20000, false), 6},
+      {"photos, 12 Mpx baseline: 3.7 MB", photos(4000, 3000, false), 6},
+      // Their coefficients kept, 67 MB each at the peak: three at a time,
+      // in two rounds of a quarter of a second (on three cores or more).
+      {"photos, 20 Mpx progressive: 5.5 MB", photos(5472, 3648, true), 6},
+      // 81 MB each at the peak: two at a time, three rounds of 0.3 s, past
+      // a pick's time.
+      {"photos, 24 Mpx progressive: 6.6 MB", photos(6000, 4000, true), 4},
       {"40 MB of comments, six times over as text", segments(0xFE, ""), 0},
       {"40 MB of APP1 (EXIF) segments", segments(0xE1, std::string("Exif\0\0", 6)), 0},
       {"40 MB of APP2 (ICC profile) segments", segments(0xE2, std::string("ICC_PROFILE\0\1\1", 14)), 0},

@@ -36,15 +36,20 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
   out.state = WholeFileState::TooLarge;
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return out;
   const auto bound = static_cast<std::size_t>(maxBytes);
+  constexpr std::size_t kGrowth = 65536;
   std::string& bytes = out.bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  // Room for the step past the end taken once: reaching the end of a file
+  // that did not grow moves nothing, and never holds its bytes twice.
+  const auto size = static_cast<std::size_t>(st.st_size);
+  bytes.reserve(std::min(size + kGrowth, bound + 1));
+  bytes.resize(size);
   std::size_t got = 0;
   // Read to the end, which a file growing meanwhile may move; one byte past
   // the bound is enough to refuse it.
   for (;;) {
     if (got == bytes.size()) {
       if (bytes.size() > bound) break;
-      bytes.resize(std::min<std::size_t>(bytes.size() + 65536, bound + 1));
+      bytes.resize(std::min(bytes.size() + kGrowth, bound + 1));
     }
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;

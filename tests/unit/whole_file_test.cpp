@@ -1,5 +1,6 @@
-// A file written whole by the program itself: what was there before is
-// gone, and a write that fails answers the system's cause.
+// A file read whole, within a bound, and one written whole by the program
+// itself: what was there before is gone, and a write that fails answers the
+// system's cause.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,28 @@ namespace {
 namespace fs = std::filesystem;
 
 using WholeFileWrite = stock_testing::TempDrive;
+using WholeFileRead = stock_testing::TempDrive;
+
+// The bytes are read into room taken once, the step past the end included:
+// a large file (a quiz picture of 40 MB) never takes twice its size, not
+// even for a moment. A file at the bound is read; one past it is not.
+TEST_F(WholeFileRead, ReadsTheFileIntoRoomTakenOnce) {
+  constexpr std::size_t kSize = 4u << 20;
+  put("large.jpg", std::string(kSize, 'x'));
+  struct Case {
+    std::uintmax_t bound;
+    forms::WholeFileState state;
+  };
+  for (const Case& c : {Case{kSize + 1000000, forms::WholeFileState::Read}, Case{kSize, forms::WholeFileState::Read},
+                        Case{kSize - 1, forms::WholeFileState::TooLarge}}) {
+    SCOPED_TRACE(c.bound);
+    const forms::WholeFile file = forms::readWholeFile(root / "large.jpg", c.bound);
+    EXPECT_EQ(file.state, c.state);
+    if (c.state != forms::WholeFileState::Read) continue;
+    EXPECT_EQ(file.bytes.size(), kSize);
+    EXPECT_LE(file.bytes.capacity(), kSize + 65536);
+  }
+}
 
 TEST_F(WholeFileWrite, ReplacesWhatWasThereOrAnswersTheCause) {
   put("longer.png", std::string(1000, 'x'));

@@ -82,7 +82,7 @@ std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) {
 // and for a byte of entropy-coded data.
 constexpr std::uint64_t kScanBlockNs = 17, kArithmeticScanBlockNs = 24, kMultiScanBlockNs = 105;
 constexpr int kRefinedCoefficientsPerNs = 6;
-constexpr std::uint64_t kSequentialByteNs = 10, kProgressiveByteNs = 16, kRefiningByteNs = 33, kArithmeticByteNs = 95;
+constexpr std::uint64_t kSequentialByteNs = 11, kProgressiveByteNs = 20, kRefiningByteNs = 38, kArithmeticByteNs = 105;
 
 // What a decoder keeps of a segment.
 struct KeptSegments {

@@ -98,11 +98,12 @@ inline constexpr int kMaxKeptJpegSegments = 1000;
 // coefficient buffer is taken fresh from the system, cleared, smoothed and
 // read back). For the bytes of each scan's entropy-coded data, on top,
 // timed with the densest data an encoder makes (noise at quality 100, of
-// every amplitude, with optimised tables or not): 10 for a sequential scan
-// (at most 9.1 measured), 16 for a progressive scan of DC or first AC bits
-// (11.9 alone, 15 in a full progression), 33 for one that refines AC
-// coefficients (30.0: a correction bit for every coefficient already
-// coded), and 95 for any scan when arithmetic coding (90.7).
+// every amplitude, with optimised tables or not), three files decoding at
+// once on a busy machine: 11 for a sequential scan (at most 10.0
+// measured), 20 for a progressive scan of DC or first AC bits (17.8), 38
+// for one that refines AC coefficients (36.7: a correction bit for every
+// coefficient already coded), and 105 for any scan when arithmetic coding
+// (102).
 std::uint64_t jpegDecodingWork(const JpegFrame& frame);
 // What decoding one load of picture files may take: 0.85 s, so that a
 // pick of the quiz answers within a second, the rest of the second left to

@@ -321,17 +321,17 @@ TEST(JpegFrames, TheWholeFileIsCountedToTheEndOfTheImage) {
   };
   const Case cases[] = {
       {"baseline 4:2:0, 32 x 32: 4 units of 4 + 1 + 1 blocks",
-       jpeg_bytes::jpeg(0xC0, 32, 32, {0x22, 0x11, 0x11}, {{{0, 1, 2}}}), 1, 0, 0, 0, 6, 24 * 17 + 6 * 10},
+       jpeg_bytes::jpeg(0xC0, 32, 32, {0x22, 0x11, 0x11}, {{{0, 1, 2}}}), 1, 0, 0, 0, 6, 24 * 17 + 6 * 11},
       {"baseline, its segments kept and skipped", jpeg_bytes::jpeg(0xC0, 8, 8, {0x11}, {{{0}}}, kept + skipped), 1, 3,
-       9, 15, 1, 17 + 10},
-      {"baseline, stuffed bytes and restart markers in its data", restarts, 1, 0, 0, 0, 6, 17 + 6 * 10},
+       9, 15, 1, 17 + 11},
+      {"baseline, stuffed bytes and restart markers in its data", restarts, 1, 0, 0, 0, 6, 17 + 6 * 11},
       {"progressive: refinements by their bands, the coefficients kept", progressive, 4, 6, 9 + 7, 15, 32,
-       64 * (17 + 17 + 28 + 18 + 105) + 16 * 16 + 16 * 33},
-      {"arithmetic coding", jpeg_bytes::jpeg(0xC9, 16, 8, {0x11}, {{{0}}}), 1, 0, 0, 0, 1, 2 * 24 + 95},
+       64 * (17 + 17 + 28 + 18 + 105) + 16 * 20 + 16 * 38},
+      {"arithmetic coding", jpeg_bytes::jpeg(0xC9, 16, 8, {0x11}, {{{0}}}), 1, 0, 0, 0, 1, 2 * 24 + 105},
       // Components in separate scans: their coefficients kept as well.
       {"baseline, a scan for each component",
        jpeg_bytes::jpeg(0xC0, 16, 16, {0x11, 0x11, 0x11}, {{{0}}, {{1}}, {{2}}}), 3, 0, 0, 0, 3,
-       12 * 17 + 12 * 105 + 3 * 10},
+       12 * 17 + 12 * 105 + 3 * 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -358,13 +358,13 @@ TEST(JpegFrames, TheBytesOfAScansDataCountByItsKind) {
     std::uint64_t perByte;
   };
   const Case cases[] = {
-      {"baseline", 0xC0, {{0}}, 10},
-      {"progressive, the DC", 0xC2, {{0}, 0, 0, 0, 1}, 16},
-      {"progressive, the first bits of AC coefficients", 0xC2, {{0}, 1, 63, 0, 1}, 16},
-      {"progressive, the DC refined", 0xC2, {{0}, 0, 0, 1, 0}, 16},
-      {"progressive, AC coefficients refined", 0xC2, {{0}, 1, 63, 1, 0}, 33},
-      {"arithmetic, sequential", 0xC9, {{0}}, 95},
-      {"arithmetic, progressive, AC coefficients refined", 0xCA, {{0}, 1, 63, 1, 0}, 95},
+      {"baseline", 0xC0, {{0}}, 11},
+      {"progressive, the DC", 0xC2, {{0}, 0, 0, 0, 1}, 20},
+      {"progressive, the first bits of AC coefficients", 0xC2, {{0}, 1, 63, 0, 1}, 20},
+      {"progressive, the DC refined", 0xC2, {{0}, 0, 0, 1, 0}, 20},
+      {"progressive, AC coefficients refined", 0xC2, {{0}, 1, 63, 1, 0}, 38},
+      {"arithmetic, sequential", 0xC9, {{0}}, 105},
+      {"arithmetic, progressive, AC coefficients refined", 0xCA, {{0}, 1, 63, 1, 0}, 105},
   };
   constexpr std::size_t kDense = 1 << 20;
   for (const Case& c : cases) {
@@ -566,7 +566,7 @@ TEST_F(PictureFileTest, AFileWhoseDecodingAlonePassesTheLoadsTimeIsTooLarge) {
     });
     h.run->setPictureDecoder(nullptr);
     ASSERT_EQ(files.size(), 5u);
-    EXPECT_EQ(files[0].work, 4850ull * 4850 * 17 + 2 * 10);  // its blocks, and its two bytes of data
+    EXPECT_EQ(files[0].work, 4850ull * 4850 * 17 + 2 * 11);  // its blocks, and its two bytes of data
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(files[i].state, want[i]) << i;
     EXPECT_EQ(f.control("Image3").picture(), "c:\\quendriale\\Tarmisa\\9i.jpg");
     EXPECT_EQ(f.control("Image5").picture(), "");

@@ -58,7 +58,12 @@ std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool st
   // included, 6.0 times its size (comments; 6.1 split into keys and texts)
   // or 3.0 to 4.6 times (APP1, APP2, with where the array's growth fell).
   const std::uint64_t kept = frame.commentBytes * 6 + frame.applicationBytes * 4;
-  return forms::jpegCoefficientBytes(frame) + outWidth * outHeight * 4 + rows + scaled + kept;
+  // The picture at the eighths: four bytes a pixel, or for a grey one
+  // scaled to its box its byte and the 32-bit copy that Qt's smooth scaling
+  // makes (measured, 5.2 bytes a pixel at 4190 x 4190, its other buffers
+  // included).
+  const std::uint64_t picture = outWidth * outHeight * (components == 1 && stretch ? 6 : 4);
+  return forms::jpegCoefficientBytes(frame) + picture + rows + scaled + kept;
 }
 
 namespace {

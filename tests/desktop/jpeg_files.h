@@ -25,12 +25,13 @@ inline void saveSolidJpeg(const std::filesystem::path& file, QColor colour) {
   ASSERT_TRUE(img.save(QString::fromStdString(file.string()), "JPEG", 95));
 }
 
-// A sound JPEG of 40 x 40 (chroma halved both ways) whose frame header then
-// says width x height: the header reads, but decoding it takes what those
-// sides take, and for a progressive frame that is a buffer of coefficients
-// for the whole picture.
-inline void saveOversizedJpeg(const std::filesystem::path& file, int width, int height, bool progressive = false) {
-  QImage img(40, 40, QImage::Format_RGB32);
+// A sound JPEG of 40 x 40 (chroma halved both ways, or grey) whose frame
+// header then says width x height: the header reads, but decoding it takes
+// what those sides take, and for a progressive frame that is a buffer of
+// coefficients for the whole picture.
+inline void saveOversizedJpeg(const std::filesystem::path& file, int width, int height, bool progressive = false,
+                              bool grey = false) {
+  QImage img(40, 40, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
   img.fill(Qt::blue);
   QImageWriter writer(QString::fromStdString(file.string()), "jpeg");
   writer.setQuality(95);

@@ -129,6 +129,10 @@ TEST(QuizPickMemory, AnyFilesStayWithinThePicksBudget) {
       // A sixth of a second each, all six side by side (on two cores or
       // more).
       {"baseline, 20000 x 20000: 25 MB at an eighth of its sides", sides(20000, false), 6},
+      // 18 MB at an eighth, and its 32-bit copy as it is scaled: two at a
+      // time, two rounds of 0.3 s.
+      {"grey baseline, 33520 x 33520", [](const fs::path& f) { dt::saveOversizedJpeg(f, 33520, 33520, false, true); },
+       4},
       {"photos, 12 Mpx baseline: 3.7 MB", photos(4000, 3000, false), 6},
       // Their coefficients kept, 67 MB each at the peak: three at a time,
       // in two rounds of a quarter of a second (on three cores or more).

@@ -250,8 +250,8 @@ BENCHMARK(SixBaselineFramesOfTheLargestSides)->Unit(benchmark::kMillisecond);
 // optimised tables and progressive.
 void SixDenseBaselineFilesWithinTheTime(benchmark::State& state) {
   const QImage img = noise(8000, 8000, 16);
-  const std::string file = largestAllShown([&](int side) { return jpegOf(img.copy(0, 0, side, side), 100, false, true); },
-                                           img.width());
+  const std::string file = largestAllShown(
+      [&](int side) { return jpegOf(img.copy(0, 0, side, side), 100, false, true); }, img.width());
   pickOfSix(state, [&](int) { return file; });
 }
 BENCHMARK(SixDenseBaselineFilesWithinTheTime)->Unit(benchmark::kMillisecond);

@@ -27,8 +27,9 @@ namespace desktop {
 // many device pixels, stretched into it or clipped to it: a multi-scan
 // frame's coefficients, the picture at the eighths the decoder scales to
 // (and, grey, its 32-bit copy for the scaling), its rows of samples, the
-// picture scaled to the box, and its copies of the segments it keeps. kRefusedBySize when the reader would refuse to
-// allocate the picture (past QImageReader::allocationLimit()).
+// picture scaled to the box, and its copies of the segments it keeps.
+// kRefusedBySize when the reader would refuse to allocate the picture (past
+// QImageReader::allocationLimit()).
 inline constexpr std::uint64_t kRefusedBySize = UINT64_MAX;
 std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool stretch);
 

@@ -267,10 +267,9 @@ std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads)
   std::vector<PictureFile> files;
   files.reserve(loads.size());
   // The bytes read are held until the load ends; what they leave of the
-  // budget is the decoder's.
-  // What their decoding takes together depends on how the decoder goes
-  // through them; without one, nothing is decoded, and each file is judged
-  // by itself, as any decoder would.
+  // budget is the decoder's. What their decoding takes together depends on
+  // how the decoder goes through them, so here each file is judged by
+  // itself, as any decoder would; without one, nothing is decoded.
   std::uint64_t left = kPictureLoadBudget;
   for (const PictureLoad& l : loads) {
     files.push_back(probePictureFile(l.control->form().run().driveC(), l.drivePath, left, kPictureLoadWork));

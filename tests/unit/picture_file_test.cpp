@@ -93,6 +93,16 @@ class PictureFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
   fs::path folder() const { return root / "Quendriale" / "Tarmisa"; }
+  // A run over this drive C whose Form1 holds five image boxes, not started.
+  void makeFiveImageRun(testing_windows::Harness& h) const {
+    h.window("Form1", [](testing_windows::LambdaForm&, forms::Design& d) {
+      for (int i = 1; i <= 5; ++i) d.image("Image" + std::to_string(i)).rect(0, 0, 300, 150);
+    });
+    forms::RunServices s;
+    s.clock = &h.clock;
+    s.dataDir = root;
+    h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
+  }
   fs::path root;
 };
 
@@ -494,13 +504,7 @@ TEST_F(PictureFileTest, TheDecoderHasWhatTheBytesReadLeaveOfTheBudget) {
   for (const char* name : {"7.jpg", "7c.jpg", "7p.jpg", "7m.jpg"}) write(folder() / name, small);
   write(folder() / "7i.jpg", {0x89, 'P', 'N', 'G'});
   testing_windows::Harness h;
-  h.window("Form1", [](testing_windows::LambdaForm&, forms::Design& d) {
-    for (int i = 1; i <= 5; ++i) d.image("Image" + std::to_string(i)).rect(0, 0, 300, 150);
-  });
-  forms::RunServices s;
-  s.clock = &h.clock;
-  s.dataDir = root;
-  h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
+  makeFiveImageRun(h);
   using Outcome = forms::PictureDecoder::Outcome;
   ScriptedDecoder decoder;
   decoder.answers = {Outcome::Decoded, Outcome::TooLarge, Outcome::Refused, Outcome::Decoded};
@@ -538,13 +542,7 @@ TEST_F(PictureFileTest, AFileWhoseDecodingAlonePassesTheLoadsTimeIsTooLarge) {
   write(folder() / "9p.jpg", jpegBytes(16, 16));
   write(folder() / "9m.jpg", jpegBytes(65500, 65500));
   testing_windows::Harness h;
-  h.window("Form1", [](testing_windows::LambdaForm&, forms::Design& d) {
-    for (int i = 1; i <= 5; ++i) d.image("Image" + std::to_string(i)).rect(0, 0, 300, 150);
-  });
-  forms::RunServices s;
-  s.clock = &h.clock;
-  s.dataDir = root;
-  h.run = std::make_unique<forms::Run>(h.registry, std::move(s));
+  makeFiveImageRun(h);
   using Outcome = forms::PictureDecoder::Outcome;
   ScriptedDecoder decoder;
   decoder.answers = {Outcome::Decoded, Outcome::Decoded, Outcome::Decoded, Outcome::Decoded};

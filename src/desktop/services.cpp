@@ -9,9 +9,7 @@
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QUrl>
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -21,6 +19,7 @@
 #include <thread>
 
 #include "forms/system_cause.h"
+#include "forms/text.h"
 #include "forms/text_encoding.h"
 #include "forms/whole_file.h"
 
@@ -63,12 +62,7 @@ std::string_view nextLine(std::string_view& text) {
 }
 
 bool isWebScheme(std::string_view scheme) {
-  const auto same = [&](std::string_view web) {
-    return scheme.size() == web.size() && std::equal(web.begin(), web.end(), scheme.begin(), [](char a, char b) {
-             return a == std::tolower(static_cast<unsigned char>(b));
-           });
-  };
-  return same("http") || same("https");
+  return forms::equalsIgnoreCase(scheme, "http") || forms::equalsIgnoreCase(scheme, "https");
 }
 
 }  // namespace
@@ -91,9 +85,11 @@ WebAddressFault webAddressFault(std::string_view address) {
 
 namespace {
 
-// Why an address that is written as a web page's is none.
+// Why an address is no web page, as a warning words it.
 const char* webPageFault(WebAddressFault fault) {
   switch (fault) {
+    case WebAddressFault::NotPlain: return "vi sono caratteri di controllo o byte non UTF-8";
+    case WebAddressFault::NotWebPage: return "si aprono solo indirizzi http:// e https://";
     case WebAddressFault::Unseen: return "vi sono caratteri invisibili o spazi speciali";
     case WebAddressFault::Blank: return "c'è uno spazio nell'indirizzo";
     case WebAddressFault::NoHost: return "manca il nome del sito";
@@ -164,18 +160,7 @@ WebSettings readWebSettings(std::string_view text) {
                  " byte";
         });
         continue;
-      case WebAddressFault::NotPlain:
-        warn([&] { return quoted(value) + " non è una pagina web: vi sono caratteri di controllo o byte non UTF-8"; });
-        continue;
-      case WebAddressFault::NotWebPage:
-        warn([&] { return quoted(value) + " non è una pagina web: si aprono solo indirizzi http:// e https://"; });
-        continue;
-      case WebAddressFault::Unseen:
-      case WebAddressFault::Blank:
-      case WebAddressFault::NoHost:
-      case WebAddressFault::BadSite:
-        warn([&] { return quoted(value) + " non è una pagina web: " + webPageFault(fault); });
-        continue;
+      default: warn([&] { return quoted(value) + " non è una pagina web: " + webPageFault(fault); }); continue;
     }
     out.addresses.of(*page) = std::string(value);
   }

@@ -75,7 +75,7 @@ struct Cost {
 };
 std::optional<Cost> costOf(const PictureFileJob& job) {
   if (!job.bytes) return std::nullopt;
-  const std::optional<forms::JpegFrame> frame = forms::readJpegFrame(*job.bytes);
+  const std::optional<forms::JpegFrame> frame = job.frame ? job.frame : forms::readJpegFrame(*job.bytes);
   if (!frame) return std::nullopt;
   const QSize box = job.box;
   const bool stretch = job.stretch && !box.isEmpty();
@@ -206,6 +206,7 @@ void PictureFileDecoder::decode(std::vector<Job>& jobs, std::uint64_t allowance,
   for (const Job& j : jobs) {
     PictureFileJob f = pictureFileJob(*j.control, ratioOf_(j.control->form()));
     f.bytes = j.bytes;  // not yet the control's
+    if (j.frame) f.frame = *j.frame;
     files.push_back(std::move(f));
   }
   decodePictureFiles(files, allowance, work);

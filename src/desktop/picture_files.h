@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,7 @@ std::uint64_t decodingBytes(const forms::JpegFrame& frame, QSize device, bool st
 
 struct PictureFileJob {
   std::shared_ptr<const std::string> bytes;
+  std::optional<forms::JpegFrame> frame;  // the bytes' frame, when already walked
   QSize box;
   bool stretch = false;
   double devicePixelRatio = 1.0;

@@ -248,7 +248,7 @@ PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, st
   out.state = PictureFileState::Unreadable;
   if (file.state == WholeFileState::TooLarge) out.state = PictureFileState::TooLarge;
   if (file.state != WholeFileState::Read) return out;
-  const std::optional<JpegFrame> frame = readJpegFrame(file.bytes);
+  std::optional<JpegFrame> frame = readJpegFrame(file.bytes);
   if (!frame) return out;
   out.width = frame->width;
   out.height = frame->height;
@@ -260,6 +260,7 @@ PictureFile probePictureFile(const DriveC& drive, std::string_view drivePath, st
   }
   out.state = PictureFileState::Readable;
   out.bytes = std::make_shared<const std::string>(std::move(file.bytes));
+  out.frame = std::move(frame);
   return out;
 }
 
@@ -281,7 +282,7 @@ std::vector<PictureFile> loadPictureFiles(const std::vector<PictureLoad>& loads)
       std::vector<std::size_t> of;
       for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].readable()) continue;
-        jobs.push_back({loads[i].control, files[i].bytes});
+        jobs.push_back({loads[i].control, files[i].bytes, &*files[i].frame});
         of.push_back(i);
       }
       if (!jobs.empty()) decoder->decode(jobs, left, kPictureLoadWork);

@@ -118,6 +118,7 @@ struct PictureFile {
   int width = 0, height = 0;   // pixels, from the JPEG's frame header
   std::uint64_t work = 0;      // what decoding it takes (jpegDecodingWork)
   std::shared_ptr<const std::string> bytes;  // the whole file, when readable
+  std::optional<JpegFrame> frame;            // what its walk found, when readable
   bool readable() const { return state == PictureFileState::Readable; }
 };
 

@@ -24,6 +24,7 @@ class WebOpener {
 };
 
 class Control;
+struct JpegFrame;
 
 // Decodes picture files as the desktop will show them. The windows ask it as
 // they load the files, so that one the desktop cannot show (a table its
@@ -36,6 +37,7 @@ class PictureDecoder {
   struct Job {
     const Control* control;                    // the box the picture is for
     std::shared_ptr<const std::string> bytes;  // the file as read
+    const JpegFrame* frame;                    // what the load read of it, so that it is walked once
     Outcome outcome = Outcome::Refused;
   };
   virtual ~PictureDecoder() = default;

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "all_windows.h"
 #include "forms/run.h"
 #include "markets/stock/ftse.h"
 #include "modulo1.h"
 #include "stock_files.h"
-#include "windows.h"
 
 namespace {
 

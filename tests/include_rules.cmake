@@ -2,7 +2,7 @@
 # pictures/ (the picture model and the pictures everyone carries), then
 # common/ (helpers every window may use), then each subsystem (shell/,
 # betting/, games/<name>/, markets/<name>/), then the top that joins them
-# (windows.cpp, modulo1.h, all_pictures.cpp, script/, desktop/). A file
+# (all_windows.cpp, modulo1.h, all_pictures.cpp, script/, desktop/). A file
 # includes its own floor and those below it, and no other subsystem: a
 # subsystem reaches its own program-wide variables and pictures only.
 #

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "all_windows.h"
 #include "desktop/form_view.h"
 #include "desktop/geometry.h"
 #include "desktop/host.h"
 #include "forms/control.h"
 #include "forms/run.h"
-#include "windows.h"
 
 namespace bench {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <memory>
 
+#include "all_windows.h"
 #include "desktop/form_view.h"
 #include "desktop/picture_painter.h"
 #include "forms/run.h"
-#include "windows.h"
 
 namespace desktop {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "all_windows.h"
 #include "forms/registry.h"
 #include "forms/text_encoding.h"
 #include "script/session.h"
-#include "windows.h"
 
 int main(int argc, char** argv) {
   script::Options options;

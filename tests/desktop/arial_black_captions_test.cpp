@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "all_windows.h"
 #include "design_controls.h"
 #include "desktop/fonts.h"
 #include "forms/clock.h"
 #include "forms/run.h"
 #include "forms/text.h"
 #include "program_run.h"
-#include "windows.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "all_windows.h"
 #include "design_controls.h"
 #include "desktop/colours.h"
 #include "desktop/control_paint.h"
@@ -29,7 +30,6 @@
 #include "forms/run.h"
 #include "host_fixture.h"
 #include "roulette_keys.h"
-#include "windows.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "all_windows.h"
 #include "forms/clock.h"
 #include "forms/run.h"
-#include "windows.h"
 
 namespace desktop_tests {
 

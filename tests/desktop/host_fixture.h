@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "all_windows.h"
 #include "desktop/form_view.h"
 #include "desktop/host.h"
 #include "forms/run.h"
 #include "test_windows.h"
-#include "windows.h"
 
 namespace desktop_tests {
 

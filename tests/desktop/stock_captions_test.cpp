@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "all_windows.h"
 #include "desktop/fonts.h"
 #include "forms/clock.h"
 #include "forms/run.h"
 #include "markets/stock/portfolio.h"
 #include "modulo1.h"
 #include "stock_test_drive.h"
-#include "windows.h"
 
 namespace {
 

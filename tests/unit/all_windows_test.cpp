@@ -9,9 +9,9 @@
 #include "modulo1.h"
 
 #include "all_pictures.h"
+#include "all_windows.h"
 #include "forms/clock.h"
 #include "forms/run.h"
-#include "windows.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "all_pictures.h"
+#include "all_windows.h"
 #include "common/instruction_window.h"
 #include "forms/clock.h"
 #include "forms/run.h"
 #include "program_run.h"
-#include "windows.h"
 
 namespace {
 

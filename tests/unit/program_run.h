@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "all_windows.h"
 #include "forms/run.h"
 #include "modulo1.h"
-#include "windows.h"
 
 namespace testing_program {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "all_windows.h"
 #include "forms/run.h"
 #include "games/quiz/pictures.h"
 #include "games/quiz/quiz_rules.h"
 #include "modulo1.h"
-#include "windows.h"
 
 namespace fs = std::filesystem;
 

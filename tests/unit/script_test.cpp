@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "all_windows.h"
 #include "forms/registry.h"
 #include "script/session.h"
-#include "windows.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "all_windows.h"
 #include "forms/clock.h"
 #include "forms/run.h"
 #include "games/cards/shuffle.h"
-#include "windows.h"
 
 using games::cards::orderByFallingKey;
 

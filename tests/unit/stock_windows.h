@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "all_windows.h"
 #include "forms/run.h"
 #include "markets/stock/ftse.h"
 #include "markets/stock/portfolio.h"
 #include "modulo1.h"
 #include "stock_test_drive.h"
-#include "windows.h"
 
 namespace stock_testing {
 

@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "all_windows.h"
 #include "desktop/beeper.h"
 #include "desktop/form_view.h"
 #include "desktop/host.h"
@@ -32,7 +33,6 @@
 #include "forms/system_cause.h"
 #include "forms/text_encoding.h"
 #include "forms/whole_file.h"
-#include "windows.h"
 
 #ifndef GIROLANDIA_VERSION
 #define GIROLANDIA_VERSION "0"

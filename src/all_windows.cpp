@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "all_windows.h"
 
 #include "betting/betting.h"
 #include "games/cards/cards.h"

@@ -10,7 +10,7 @@
 
 #include "../stock_files.h"
 #include "desktop/form_view.h"
-#include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "desktop/surface.h"
 #include "desktop_harness.h"
 #include "forms/form.h"
@@ -24,7 +24,7 @@ using bench::program;
 // rendered afresh.
 void StartUpToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    desktop::clearPictureCache();
+    desktop::PictureRenderer::current().clear();
     Desktop d(program());
     d.host->start();
     bench::frontFrameThenClose(state, d);
@@ -39,7 +39,7 @@ BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 void StartUpWithAWindowOpened(benchmark::State& state, const char* window) {
   const bench::StockDrive drive;
   for (auto _ : state) {
-    desktop::clearPictureCache();
+    desktop::PictureRenderer::current().clear();
     Desktop d(program(), drive.root);
     d.host->start("Form1", window);
     QCoreApplication::processEvents();
@@ -62,7 +62,7 @@ void FirstOpenWithPicturesNotRendered(benchmark::State& state, const char* windo
     Desktop d(program());
     d.host->start();
     QCoreApplication::processEvents();
-    desktop::clearPictureCache();
+    desktop::PictureRenderer::current().clear();
     state.ResumeTiming();
     d.host->open(window);
     QCoreApplication::processEvents();
@@ -79,7 +79,7 @@ BENCHMARK_CAPTURE(FirstOpenWithPicturesNotRendered, Form12, "Form12")->Unit(benc
 void SymbolHuntUncoveredRightAfterStartUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    desktop::clearPictureCache();
+    desktop::PictureRenderer::current().clear();
     Desktop d(program());
     d.host->start();
     (void)d.host->front()->renderClient();
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
   // As the program renders its pictures.
-  const desktop::PictureThreads pictureThreads;
+  const desktop::PictureRenderer pictures;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

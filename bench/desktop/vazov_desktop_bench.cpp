@@ -12,7 +12,7 @@
 #include <string>
 
 #include "desktop/form_view.h"
-#include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "desktop/surface.h"
 #include "desktop_harness.h"
 #include "forms/form.h"
@@ -59,7 +59,7 @@ void QuizPickToPaintedFrame(benchmark::State& state) {
     d.host->click(w.control("Command3"));
     d.host->click(w.control("Command4"));
     for (auto _ : state) {
-      desktop::clearPictureCache();
+      desktop::PictureRenderer::current().clear();
       d.host->typeText(entry, "12");
       d.host->click(button);
       const QImage frame = view->renderClient();

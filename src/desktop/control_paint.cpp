@@ -10,6 +10,7 @@
 #include "desktop/fonts.h"
 #include "desktop/geometry.h"
 #include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "forms/picture_file.h"
 
 namespace desktop {

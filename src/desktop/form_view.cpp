@@ -33,6 +33,7 @@
 #include "desktop/host.h"
 #include "desktop/picture_files.h"
 #include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "desktop/surface.h"
 #include "forms/form.h"
 #include "forms/picture_file.h"
@@ -341,7 +342,7 @@ void Surface::paintEvent(QPaintEvent* e) {
     if (r.intersects(dirty)) view_.paintIdle(p, *c, r);
   }
   // A frame is up: the pictures of the windows behind follow.
-  if (!container_) renderHeldPicturesSoon();
+  if (!container_) PictureRenderer::current().releaseHeldSoon();
 }
 
 bool Surface::forward(QMouseEvent* e) {
@@ -770,7 +771,7 @@ void FormView::renderPictures() {
   if (toRender_.empty()) return;
   // The window in front is painted first; those behind it find theirs
   // rendered by the time they are.
-  desktop::renderPictures(toRender_, devicePixelRatioF(), attached_ && host_ && host_->front() != this);
+  PictureRenderer::current().render(toRender_, devicePixelRatioF(), attached_ && host_ && host_->front() != this);
   toRender_.clear();
 }
 

@@ -10,7 +10,8 @@
 #include "desktop/form_view.h"
 #include "desktop/geometry.h"
 #include "desktop/picture_files.h"
-#include "desktop/picture_painter.h"
+#include "desktop/miniature.h"
+#include "desktop/picture_renderer.h"
 
 namespace desktop {
 
@@ -160,7 +161,8 @@ void Host::sync() {
     return;
   }
   // The pictures of all the windows mirrored now are rendered together.
-  std::optional<PictureBatch> pictures(std::in_place);
+  PictureRenderer& renderer = PictureRenderer::current();
+  std::optional<PictureRenderer::Batch> pictures(std::in_place, renderer);
   for (forms::Form* f : run_->instances()) {
     auto it = views_.find(f);
     if (!f->isLoaded()) {
@@ -181,6 +183,11 @@ void Host::sync() {
       it->second->applyChanges();
     }
   }
+  // The miniatures they show are taken first, with no batch open: the
+  // scratch windows render their own pictures at once.
+  const std::vector<RenderRequest> asked = pictures->close();
+  takeWindowShotsFor(asked);
+  renderer.renderNow(asked);
   pictures.reset();
   pictureFiles_->clear();
   // Loads, and shows of the window already in front, leave the order on the

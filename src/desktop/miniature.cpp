@@ -1,14 +1,14 @@
 // Miniatures of windows for the posters: the window opened in a scratch run
 // of its own, on virtual time, with no services, and painted once.
+#include "desktop/miniature.h"
 
 #include <QDir>
-#include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 
+#include "all_pictures.h"
 #include "all_windows.h"
 #include "desktop/form_view.h"
-#include "desktop/picture_painter.h"
 #include "forms/run.h"
 
 namespace desktop {
@@ -24,46 +24,64 @@ const forms::Registry& everyWindow() {
   return all;
 }
 
+QImage takeMiniature(const forms::Registry& registry, const std::string& window, const std::string& via) {
+  forms::VirtualClock clock;
+  forms::RunServices services;
+  services.clock = &clock;
+  // A folder that is not there: the window shows its design, not the
+  // user's data.
+  services.dataDir = QDir::temp().filePath(QStringLiteral("girolandia-miniature-none")).toStdString();
+  forms::Run run(registry, std::move(services));
+  if (const auto dot = via.find('.'); dot != std::string::npos && registry.contains(via.substr(0, dot))) {
+    run.showDirect(via.substr(0, dot));
+    run.click(run.form(via.substr(0, dot)).control(via.substr(dot + 1)));
+  } else {
+    run.showDirect(window);
+  }
+  forms::Form* f = run.instance(window);
+  if (!f || !f->isLoaded()) return {};
+  auto view = std::make_unique<FormView>(*f, nullptr);
+  view->setAttribute(Qt::WA_DontShowOnScreen);
+  view->rebuild();
+  return view->renderClient();
+}
+
 }  // namespace
 
 QImage windowMiniature(const std::string& window, const std::string& via) {
-  static std::map<std::pair<std::string, std::string>, QImage> shots;
   // A miniature holds no miniatures of its own: a window whose pictures
   // show itself would never end.
   static bool taking = false;
   if (taking) return {};
-  const auto key = std::make_pair(window, via);
-  if (const auto it = shots.find(key); it != shots.end()) return it->second;
+  PictureRenderer& renderer = PictureRenderer::current();
+  if (const auto it = renderer.windowShots().find({window, via}); it != renderer.windowShots().end())
+    return it->second;
   const forms::Registry& registry = everyWindow();
   if (!registry.contains(window)) return {};
   taking = true;
+  renderer.showWindowShots(false);
   QImage shot;
   try {
-    forms::VirtualClock clock;
-    forms::RunServices services;
-    services.clock = &clock;
-    // A folder that is not there: the window shows its design, not the
-    // user's data.
-    services.dataDir = QDir::temp().filePath(QStringLiteral("girolandia-miniature-none")).toStdString();
-    forms::Run run(registry, std::move(services));
-    if (const auto dot = via.find('.'); dot != std::string::npos && registry.contains(via.substr(0, dot))) {
-      run.showDirect(via.substr(0, dot));
-      run.click(run.form(via.substr(0, dot)).control(via.substr(dot + 1)));
-    } else {
-      run.showDirect(window);
-    }
-    if (forms::Form* f = run.instance(window); f && f->isLoaded()) {
-      auto view = std::make_unique<FormView>(*f, nullptr);
-      view->setAttribute(Qt::WA_DontShowOnScreen);
-      view->rebuild();
-      shot = view->renderClient();
-    }
+    shot = takeMiniature(registry, window, via);
   } catch (const std::exception&) {
     shot = QImage();
   }
+  renderer.showWindowShots(true);
   taking = false;
-  shots.emplace(key, shot);
+  renderer.keepWindowShot(window, via, shot);
   return shot;
+}
+
+void takeWindowShotsFor(const std::vector<RenderRequest>& requests) {
+  for (const RenderRequest& r : requests)
+    if (const pictures::Picture* pic = pictures::catalogue().find(r.id))
+      for (const auto& [window, via] : windowsShownBy(*pic)) (void)windowMiniature(window, via);
+}
+
+void takeWindowShotsFor(const std::vector<WantedPicture>& wanted) {
+  std::vector<RenderRequest> requests;
+  for (const auto& [id, size] : wanted) requests.push_back({id, size});
+  takeWindowShotsFor(requests);
 }
 
 }  // namespace desktop

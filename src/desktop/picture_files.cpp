@@ -6,11 +6,12 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <optional>
-#include <system_error>
+#include <vector>
 
 #include "desktop/control_paint.h"
+#include "desktop/picture_renderer.h"
+#include "desktop/work_threads.h"
 #include "forms/control.h"
 #include "forms/picture_file.h"
 
@@ -145,6 +146,7 @@ void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowan
   for (const PictureFileJob& j : jobs) costs.push_back(costOf(j));
   // The cores this process may run on, not all the machine's.
   const auto cores = static_cast<std::uint64_t>(std::max(1, QThread::idealThreadCount()));
+  WorkThreads& threads = PictureRenderer::current().threads();
   std::uint64_t left = allowance, workLeft = work;
   std::size_t next = 0;
   while (next < jobs.size()) {
@@ -172,18 +174,10 @@ void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowan
       groupWork = took;
       group.push_back(next);
     }
-    std::vector<std::future<void>> apart;
-    for (std::size_t k = 1; k < group.size(); ++k) {
-      PictureFileJob& j = jobs[group[k]];
-      const auto cost = costs[group[k]];
-      try {
-        apart.push_back(std::async(std::launch::async, [&j, cost, left] { decodeWithin(j, cost, left, UINT64_MAX); }));
-      } catch (const std::system_error&) {
-        decodeWithin(j, cost, left, UINT64_MAX);  // no thread to spare: here, then
-      }
-    }
-    if (!group.empty()) decodeWithin(jobs[group.front()], costs[group.front()], left, UINT64_MAX);
-    for (auto& f : apart) f.get();
+    std::vector<WorkThreads::Task> decodes;
+    for (const std::size_t k : group)
+      decodes.push_back([&job = jobs[k], cost = costs[k], left] { decodeWithin(job, cost, left, UINT64_MAX); });
+    threads.run(decodes, static_cast<std::size_t>(cores) - 1);
     // What they decoded stays while the rest decode, and the time they took
     // is gone.
     for (const std::size_t k : group) left -= std::min(left, heldBytes(jobs[k].image));

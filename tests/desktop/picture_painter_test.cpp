@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "all_pictures.h"
+#include "desktop/miniature.h"
 #include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "desktop/svg_path.h"
 #include "forms/colour.h"
 
@@ -201,11 +203,12 @@ TEST(PicturePainter, PicturesRenderedTogetherAreThoseRenderedOneByOne) {
   std::vector<std::pair<std::string, QSize>> all;
   for (const std::string& id : pictures::catalogue().ids()) all.emplace_back(id, *desktop::naturalSize(id));
   all.push_back(all.front());  // asked twice, rendered once
-  desktop::clearPictureCache();
-  desktop::renderPictures(all);
+  const desktop::PictureRenderer threads;
+  desktop::takeWindowShotsFor(all);
+  desktop::PictureRenderer::current().render(all);
   std::vector<QImage> together;
   for (const auto& [id, size] : all) together.push_back(desktop::pictureImage(id, size));
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const QImage alone = desktop::pictureImage(all[i].first, all[i].second);
     EXPECT_LE(largestDifference(together[i], alone), 48) << all[i].first;
@@ -216,8 +219,8 @@ namespace {
 
 // While one lives, every render of one picture fails.
 struct FailingRenders {
-  explicit FailingRenders(std::string_view id) { desktop::failRendersOf(id); }
-  ~FailingRenders() { desktop::failRendersOf({}); }
+  explicit FailingRenders(std::string_view id) { desktop::PictureRenderer::failRendersOf(id); }
+  ~FailingRenders() { desktop::PictureRenderer::failRendersOf({}); }
   FailingRenders(const FailingRenders&) = delete;
   FailingRenders& operator=(const FailingRenders&) = delete;
 };
@@ -257,49 +260,49 @@ TEST(PicturePainter, ARenderFailingOnAPictureThreadLeavesTheGreyStandIn) {
   ++runs;
   const std::string id = plainPictures(runs).at(runs - 1);
   const QSize size = *desktop::naturalSize(id);
-  desktop::clearPictureCache();
-  const desktop::PictureThreads threads;
+  desktop::PictureRenderer::current().clear();
+  const desktop::PictureRenderer threads;
   const FailingRenders failing(id);
-  const std::size_t failed = desktop::failedRenders();
+  const std::size_t failed = desktop::PictureRenderer::failedRenders();
   testing::internal::CaptureStderr();
   // Left to the threads, and failed there before it is wanted.
-  desktop::renderPictures({{id, size}}, 2.0, true);
-  desktop::renderHeldPictures();
+  desktop::PictureRenderer::current().render({{id, size}}, 2.0, true);
+  desktop::PictureRenderer::current().releaseHeld();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (desktop::failedRenders() == failed && std::chrono::steady_clock::now() < until)
+  while (desktop::PictureRenderer::failedRenders() == failed && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const QImage shown = desktop::pictureImage(id, size, 2.0);
   EXPECT_TRUE(isStandIn(shown, size * 2));
   EXPECT_EQ(shown.devicePixelRatio(), 2.0);
   EXPECT_EQ(desktop::pictureImage(id, size, 2.0), shown);
-  EXPECT_EQ(desktop::failedRenders(), failed + 1);
+  EXPECT_EQ(desktop::PictureRenderer::failedRenders(), failed + 1);
   // Asked again once the cache is cleared and wanted at once, rendered here
   // or on a thread: failed again, not said again.
-  desktop::clearPictureCache();
-  desktop::renderPictures({{id, size}}, 2.0, true);
+  desktop::PictureRenderer::current().clear();
+  desktop::PictureRenderer::current().render({{id, size}}, 2.0, true);
   EXPECT_TRUE(isStandIn(desktop::pictureImage(id, size, 2.0), size * 2));
-  EXPECT_EQ(desktop::failedRenders(), failed + 2);
+  EXPECT_EQ(desktop::PictureRenderer::failedRenders(), failed + 2);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "girolandia: l'immagine \"" + id +
                       "\" non si può disegnare: guasto voluto da una prova; al suo posto un riquadro grigio\n");
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
 }
 
-// Without the kept threads, the pictures wanted together are rendered side
-// by side on threads of the moment, and the failure reaches the one who
+// Without the kept threads, the pictures wanted together are rendered one
+// after the other on this thread, and the failure reaches the one who
 // asked; nothing of it is kept.
 TEST(PicturePainter, ARenderFailingWithoutPictureThreadsIsPassedOn) {
   const std::vector<std::string> ids = plainPictures(4);
   ASSERT_EQ(ids.size(), 4u);
   std::vector<std::pair<std::string, QSize>> wanted;
   for (const std::string& id : ids) wanted.emplace_back(id, *desktop::naturalSize(id));
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
   {
     const FailingRenders failing(ids[1]);
-    EXPECT_ANY_THROW(desktop::renderPictures(wanted));
+    EXPECT_ANY_THROW(desktop::PictureRenderer::current().render(wanted));
   }
   const QImage later = desktop::pictureImage(ids[1], wanted[1].second);
   EXPECT_FALSE(later.isNull());
   EXPECT_FALSE(isStandIn(later, wanted[1].second));
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
 }

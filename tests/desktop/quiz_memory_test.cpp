@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "desktop/picture_renderer.h"
 #include "forms/picture_file.h"
 #include "host_fixture.h"
 #include "jpeg_files.h"
@@ -49,6 +50,9 @@ namespace desktop_tests {
 // boxes hold their file's picture. Past kCap it says so and stops.
 int runChild(const std::string& what, const std::string& argument) {
   if (what != "quiz-pick") return 2;
+  // The files are decoded side by side on the kept threads, as in the
+  // program.
+  const desktop::PictureRenderer pictures;
   HostFixture fx;
   fx.dataDir = argument;
   fx.program();

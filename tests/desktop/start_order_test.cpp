@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "all_pictures.h"
-#include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "host_fixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ using desktop_tests::HostFixture;
 // The three windows' frames from a run that renders every picture before
 // any window paints: the window opened in a turn of its own after start-up.
 std::vector<QImage> renderedBeforePainting(const std::string& window) {
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
   HostFixture fx;
   fx.program();
   fx.make().start();
@@ -39,8 +39,8 @@ TEST(StartOrder, AWindowShownWithStartUpIsInFrontOfThePageAndTheSymbolHunt) {
 
 TEST(StartOrder, WindowsBehindPaintTheirPicturesFromTheThreadsAsTheyWouldAlone) {
   const std::vector<QImage> before = renderedBeforePainting("Form48");
-  const desktop::PictureThreads threads;
-  desktop::clearPictureCache();
+  const desktop::PictureRenderer threads;
+  desktop::PictureRenderer::current().clear();
   HostFixture fx;
   fx.program();
   fx.make().start("Form1", "Form48");
@@ -48,32 +48,32 @@ TEST(StartOrder, WindowsBehindPaintTheirPicturesFromTheThreadsAsTheyWouldAlone) 
   EXPECT_EQ(fx.view("Form1").renderClient(), before[0]);
   EXPECT_EQ(fx.view("Form4").renderClient(), before[1]);
   EXPECT_EQ(fx.view("Form48").renderClient(), before[2]);
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
 }
 
 TEST(StartOrder, PicturesOfTheWindowsBehindWaitForTheFirstFrame) {
   const std::vector<QImage> before = renderedBeforePainting("Form48");
-  const desktop::PictureThreads threads;
+  const desktop::PictureRenderer threads;
   for (const bool painted : {true, false}) {
     SCOPED_TRACE(painted ? "a frame first" : "wanted before any frame");
-    desktop::clearPictureCache();
+    desktop::PictureRenderer::current().clear();
     HostFixture fx;
     fx.program();
     fx.make().start("Form1", "Form48");
     // Form4's, behind the page: none is rendered while the window in front
     // is built and painted.
-    EXPECT_GT(desktop::heldPictures(), 0u);
+    EXPECT_GT(desktop::PictureRenderer::current().held(), 0u);
     if (painted) {
       (void)fx.view("Form48").renderClient();
       QCoreApplication::processEvents();
-      EXPECT_EQ(desktop::heldPictures(), 0u);
+      EXPECT_EQ(desktop::PictureRenderer::current().held(), 0u);
     }
     EXPECT_EQ(fx.view("Form4").renderClient(), before[1]);
-    EXPECT_EQ(desktop::heldPictures(), 0u);
+    EXPECT_EQ(desktop::PictureRenderer::current().held(), 0u);
     QCoreApplication::processEvents();
     EXPECT_EQ(fx.view("Form48").renderClient(), before[2]);
   }
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
 }
 
 TEST(StartOrder, PicturesLeftToTheThreadsAreReadyWhenWantedOrRenderedThen) {
@@ -83,22 +83,22 @@ TEST(StartOrder, PicturesLeftToTheThreadsAreReadyWhenWantedOrRenderedThen) {
     if (some.size() == 24) break;
   }
   std::vector<QImage> first;
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
   for (const auto& [id, size] : some) first.push_back(desktop::pictureImage(id, size));
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
   {
-    const desktop::PictureThreads threads;
-    desktop::renderPictures(some, 1.0, true);
+    const desktop::PictureRenderer threads;
+    desktop::PictureRenderer::current().render(some, 1.0, true);
     // Wanted at once: those not yet taken are rendered here.
     for (std::size_t i = 0; i < some.size(); ++i)
       EXPECT_EQ(desktop::pictureImage(some[i].first, some[i].second), first[i]) << some[i].first;
     // Left waiting when the threads end: rendered when wanted.
-    desktop::clearPictureCache();
-    desktop::renderPictures(some, 1.0, true);
+    desktop::PictureRenderer::current().clear();
+    desktop::PictureRenderer::current().render(some, 1.0, true);
   }
   for (std::size_t i = 0; i < some.size(); ++i)
     EXPECT_EQ(desktop::pictureImage(some[i].first, some[i].second), first[i]) << some[i].first;
-  desktop::clearPictureCache();
+  desktop::PictureRenderer::current().clear();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "games/sudoku/pictures.h"
 #include "host_fixture.h"
 #include "modulo1.h"

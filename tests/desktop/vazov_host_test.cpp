@@ -18,7 +18,7 @@
 
 #include "all_pictures.h"
 #include "desktop/fonts.h"
-#include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "desktop/surface.h"
 #include "host_fixture.h"
 #include "modulo1.h"

@@ -25,7 +25,7 @@
 #include "desktop/host.h"
 #include "desktop/notice.h"
 #include "desktop/options.h"
-#include "desktop/picture_painter.h"
+#include "desktop/picture_renderer.h"
 #include "desktop/services.h"
 #include "forms/drive_c.h"
 #include "forms/registry.h"
@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Windows come and go as the run says; only its end ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The threads that render the pictures, for the whole run.
-  const desktop::PictureThreads pictureThreads;
+  // What renders the pictures, on threads kept for the whole run.
+  desktop::PictureRenderer pictures;
 
   forms::SteadyClock clock;
   desktop::ToneBeeper beeper;

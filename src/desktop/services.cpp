@@ -1,3 +1,5 @@
+// The services the run asks of the desktop: the web pages it opens and
+// the settings file that names them.
 #include "desktop/services.h"
 
 #include <fcntl.h>
@@ -102,43 +104,44 @@ const char* webPageFault(WebAddressFault fault) {
 
 bool isWebAddress(std::string_view address) { return webAddressFault(address) == WebAddressFault::None; }
 
-WebSettings readWebSettings(std::string_view text) {
+namespace {
+
+bool isComment(std::string_view s) { return s.empty() || s.front() == ';' || s.front() == '#'; }
+
+// The settings as their lines are read, with the warnings on them.
+struct SettingsReader {
   WebSettings out;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  bool inWeb = false;
   int number = 0;
   std::size_t uncounted = 0;
-  const auto comment = [](std::string_view s) { return s.empty() || s.front() == ';' || s.front() == '#'; };
-  while (!text.empty()) {
-    const std::string_view line = trimmed(nextLine(text));
-    ++number;
-    if (comment(line)) continue;
-    // what() words the warning, only for the few that are named.
-    const auto warn = [&](auto what) {
-      if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("riga " + std::to_string(number) + ": " + what());
-      else ++uncounted;
-    };
-    if (line.front() == '[') {
-      // A line that is no section's leaves every section, [web] too: what
-      // follows it is not taken for [web]'s.
-      inWeb = false;
-      const auto close = line.find(']');
-      if (close == std::string_view::npos) {
-        warn([&] { return "manca \"]\" in " + quoted(line); });
-      } else if (!comment(trimmed(line.substr(close + 1)))) {
-        warn([&] { return quoted(line) + ": dopo \"]\" può venire solo un commento, che inizia con \";\" o \"#\""; });
-      } else if (const std::string_view name = trimmed(line.substr(1, close - 1)); name.empty()) {
-        warn([&] { return "manca il nome della sezione in " + quoted(line); });
-      } else {
-        inWeb = name == "web";
-      }
-      continue;
+
+  // what() words the warning, only for the few that are named.
+  template <class What>
+  void warn(What what) {
+    if (out.warnings.size() < kNamedWarnings) out.warnings.push_back("riga " + std::to_string(number) + ": " + what());
+    else ++uncounted;
+  }
+  // A line that starts a section; whether it is [web]. A line that is no
+  // section's leaves every section, [web] too: what follows it is not
+  // taken for [web]'s.
+  bool section(std::string_view line) {
+    const auto close = line.find(']');
+    if (close == std::string_view::npos) {
+      warn([&] { return "manca \"]\" in " + quoted(line); });
+    } else if (!isComment(trimmed(line.substr(close + 1)))) {
+      warn([&] { return quoted(line) + ": dopo \"]\" può venire solo un commento, che inizia con \";\" o \"#\""; });
+    } else if (const std::string_view name = trimmed(line.substr(1, close - 1)); name.empty()) {
+      warn([&] { return "manca il nome della sezione in " + quoted(line); });
+    } else {
+      return name == "web";
     }
-    if (!inWeb) continue;
+    return false;
+  }
+  // A line of [web]: a key and its address.
+  void entry(std::string_view line) {
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) {
       warn([&] { return "manca \"=\" in " + quoted(line); });
-      continue;
+      return;
     }
     const std::string_view key = trimmed(line.substr(0, eq));
     std::string_view value = trimmed(line.substr(eq + 1));
@@ -148,9 +151,9 @@ WebSettings readWebSettings(std::string_view text) {
       if (key == forms::webPageKey(p)) page = &p;
     if (!page) {
       warn([&] { return "chiave sconosciuta " + quoted(key) + " in [web]"; });
-      continue;
+      return;
     }
-    if (value.empty()) continue;
+    if (value.empty()) return;
     const WebAddressFault fault = webAddressFault(value);
     switch (fault) {
       case WebAddressFault::None: break;
@@ -159,14 +162,31 @@ WebSettings readWebSettings(std::string_view text) {
           return quoted(value) + " è troppo lungo: un indirizzo ha al più " + std::to_string(kMaxWebAddressBytes) +
                  " byte";
         });
-        continue;
-      default: warn([&] { return quoted(value) + " non è una pagina web: " + webPageFault(fault); }); continue;
+        return;
+      default: warn([&] { return quoted(value) + " non è una pagina web: " + webPageFault(fault); }); return;
     }
     out.addresses.of(*page) = std::string(value);
   }
-  if (uncounted > 0)
-    out.warnings.push_back(uncounted == 1 ? std::string("e un'altra riga inutilizzabile")
-                                           : "e altre " + std::to_string(uncounted) + " righe inutilizzabili");
+};
+
+}  // namespace
+
+WebSettings readWebSettings(std::string_view text) {
+  SettingsReader reader;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  bool inWeb = false;
+  while (!text.empty()) {
+    const std::string_view line = trimmed(nextLine(text));
+    ++reader.number;
+    if (isComment(line)) continue;
+    if (line.front() == '[') inWeb = reader.section(line);
+    else if (inWeb) reader.entry(line);
+  }
+  WebSettings& out = reader.out;
+  if (reader.uncounted > 0)
+    out.warnings.push_back(reader.uncounted == 1 ? std::string("e un'altra riga inutilizzabile")
+                                                  : "e altre " + std::to_string(reader.uncounted) +
+                                                        " righe inutilizzabili");
   return out;
 }
 

@@ -1,3 +1,5 @@
+// SVG path data read into a painter path: the commands of the path
+// grammar, arcs as cubic segments; a fault ends the path where it stands.
 #include "desktop/svg_path.h"
 
 #include <QPointF>
@@ -115,126 +117,163 @@ void arcTo(QPainterPath& path, QPointF from, double rx, double ry, double rotati
   }
 }
 
-}  // namespace
-
-QPainterPath parseSvgPath(std::string_view data) {
+// The path as its commands are read, and where the pen stands.
+struct PathState {
+  explicit PathState(std::string_view data) : r(data) {}
   QPainterPath path;
-  Reader r(data);
+  Reader r;
   QPointF current, start, lastControl;
   char previous = 0;
   char cmd = 0;
+  QPointF base;  // what a relative command's points are relative to
+
+  std::optional<QPointF> pointArg() {
+    const auto x = r.number();
+    if (!x) return std::nullopt;
+    const auto y = r.number();
+    if (!y) return std::nullopt;
+    return QPointF(*x, *y) + base;
+  }
+  // The control point a smooth curve mirrors, when the command before was
+  // a curve of its kind.
+  QPointF mirrored(char a, char b) const {
+    const char pu = static_cast<char>(std::toupper(static_cast<unsigned char>(previous)));
+    return (pu == a || pu == b) ? 2 * current - lastControl : current;
+  }
+  bool lines(char up, bool rel);
+  bool curves(char up);
+  bool arc();
+};
+
+// M, L, H and V; false when their numbers are missing.
+bool PathState::lines(char up, bool rel) {
+  switch (up) {
+    case 'M': {
+      const auto p = pointArg();
+      if (!p) return false;
+      path.moveTo(*p);
+      current = start = *p;
+      // Further pairs after a moveto are linetos.
+      cmd = rel ? 'l' : 'L';
+      return true;
+    }
+    case 'L': {
+      const auto p = pointArg();
+      if (!p) return false;
+      path.lineTo(*p);
+      current = *p;
+      return true;
+    }
+    case 'H': {
+      const auto x = r.number();
+      if (!x) return false;
+      current.setX(*x + base.x());
+      path.lineTo(current);
+      return true;
+    }
+    default: {
+      const auto y = r.number();
+      if (!y) return false;
+      current.setY(*y + base.y());
+      path.lineTo(current);
+      return true;
+    }
+  }
+}
+
+// C, S, Q and T.
+bool PathState::curves(char up) {
+  switch (up) {
+    case 'C': {
+      const auto c1 = pointArg();
+      const auto c2 = c1 ? pointArg() : std::nullopt;
+      const auto p = c2 ? pointArg() : std::nullopt;
+      if (!p) return false;
+      path.cubicTo(*c1, *c2, *p);
+      lastControl = *c2;
+      current = *p;
+      return true;
+    }
+    case 'S': {
+      const auto c2 = pointArg();
+      const auto p = c2 ? pointArg() : std::nullopt;
+      if (!p) return false;
+      path.cubicTo(mirrored('C', 'S'), *c2, *p);
+      lastControl = *c2;
+      current = *p;
+      return true;
+    }
+    case 'Q': {
+      const auto c = pointArg();
+      const auto p = c ? pointArg() : std::nullopt;
+      if (!p) return false;
+      path.quadTo(*c, *p);
+      lastControl = *c;
+      current = *p;
+      return true;
+    }
+    default: {
+      const auto p = pointArg();
+      if (!p) return false;
+      const QPointF c = mirrored('Q', 'T');
+      path.quadTo(c, *p);
+      lastControl = c;
+      current = *p;
+      return true;
+    }
+  }
+}
+
+bool PathState::arc() {
+  const auto rx = r.number();
+  const auto ry = rx ? r.number() : std::nullopt;
+  const auto rot = ry ? r.number() : std::nullopt;
+  const auto large = rot ? r.flag() : std::nullopt;
+  const auto sweep = large ? r.flag() : std::nullopt;
+  const auto p = sweep ? pointArg() : std::nullopt;
+  if (!p) return false;
+  arcTo(path, current, *rx, *ry, *rot, *large, *sweep, *p);
+  current = *p;
+  return true;
+}
+
+}  // namespace
+
+QPainterPath parseSvgPath(std::string_view data) {
+  PathState s(data);
+  Reader& r = s.r;
   while (!r.atEnd()) {
     if (r.atCommand()) {
-      cmd = r.command();
-    } else if (cmd == 0) {
+      s.cmd = r.command();
+    } else if (s.cmd == 0) {
       break;  // numbers before any command
     }
-    const bool rel = std::islower(static_cast<unsigned char>(cmd)) != 0;
-    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
-    const QPointF base = rel ? current : QPointF(0, 0);
-    const auto pointArg = [&]() -> std::optional<QPointF> {
-      const auto x = r.number();
-      if (!x) return std::nullopt;
-      const auto y = r.number();
-      if (!y) return std::nullopt;
-      return QPointF(*x, *y) + base;
-    };
+    const bool rel = std::islower(static_cast<unsigned char>(s.cmd)) != 0;
+    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(s.cmd)));
+    s.base = rel ? s.current : QPointF(0, 0);
     bool ok = true;
     switch (up) {
-      case 'M': {
-        const auto p = pointArg();
-        if (!(ok = p.has_value())) break;
-        path.moveTo(*p);
-        current = start = *p;
-        // Further pairs after a moveto are linetos.
-        cmd = rel ? 'l' : 'L';
-        break;
-      }
-      case 'L': {
-        const auto p = pointArg();
-        if (!(ok = p.has_value())) break;
-        path.lineTo(*p);
-        current = *p;
-        break;
-      }
-      case 'H': {
-        const auto x = r.number();
-        if (!(ok = x.has_value())) break;
-        current.setX(*x + base.x());
-        path.lineTo(current);
-        break;
-      }
-      case 'V': {
-        const auto y = r.number();
-        if (!(ok = y.has_value())) break;
-        current.setY(*y + base.y());
-        path.lineTo(current);
-        break;
-      }
-      case 'C': {
-        const auto c1 = pointArg();
-        const auto c2 = c1 ? pointArg() : std::nullopt;
-        const auto p = c2 ? pointArg() : std::nullopt;
-        if (!(ok = p.has_value())) break;
-        path.cubicTo(*c1, *c2, *p);
-        lastControl = *c2;
-        current = *p;
-        break;
-      }
-      case 'S': {
-        const auto c2 = pointArg();
-        const auto p = c2 ? pointArg() : std::nullopt;
-        if (!(ok = p.has_value())) break;
-        const char pu = static_cast<char>(std::toupper(static_cast<unsigned char>(previous)));
-        const QPointF c1 = (pu == 'C' || pu == 'S') ? 2 * current - lastControl : current;
-        path.cubicTo(c1, *c2, *p);
-        lastControl = *c2;
-        current = *p;
-        break;
-      }
-      case 'Q': {
-        const auto c = pointArg();
-        const auto p = c ? pointArg() : std::nullopt;
-        if (!(ok = p.has_value())) break;
-        path.quadTo(*c, *p);
-        lastControl = *c;
-        current = *p;
-        break;
-      }
-      case 'T': {
-        const auto p = pointArg();
-        if (!(ok = p.has_value())) break;
-        const char pu = static_cast<char>(std::toupper(static_cast<unsigned char>(previous)));
-        const QPointF c = (pu == 'Q' || pu == 'T') ? 2 * current - lastControl : current;
-        path.quadTo(c, *p);
-        lastControl = c;
-        current = *p;
-        break;
-      }
-      case 'A': {
-        const auto rx = r.number();
-        const auto ry = rx ? r.number() : std::nullopt;
-        const auto rot = ry ? r.number() : std::nullopt;
-        const auto large = rot ? r.flag() : std::nullopt;
-        const auto sweep = large ? r.flag() : std::nullopt;
-        const auto p = sweep ? pointArg() : std::nullopt;
-        if (!(ok = p.has_value())) break;
-        arcTo(path, current, *rx, *ry, *rot, *large, *sweep, *p);
-        current = *p;
-        break;
-      }
+      case 'M':
+      case 'L':
+      case 'H':
+      case 'V': ok = s.lines(up, rel); break;
+      case 'C':
+      case 'S':
+      case 'Q':
+      case 'T': ok = s.curves(up); break;
+      case 'A': ok = s.arc(); break;
       case 'Z':
-        path.closeSubpath();
-        current = start;
+        s.path.closeSubpath();
+        s.current = s.start;
         break;
       default: ok = false; break;
     }
     if (!ok) break;
-    previous = cmd;
+    s.previous = s.cmd;
     // A closepath takes no numbers: a number after it is a fault.
     if (up == 'Z' && !r.atEnd() && !r.atCommand()) break;
   }
-  return path;
+  return s.path;
 }
 
 }  // namespace desktop

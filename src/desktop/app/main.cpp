@@ -127,15 +127,9 @@ std::optional<std::string> writePicture(const QImage& picture, const std::string
   return forms::systemCause(error);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // --help, --version and a refused line answer without a display.
-  forms::Registry registry;
-  girolandia::registerAllWindows(registry);
-  const desktop::CommandLine line =
-      desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                [&registry](std::string_view name) { return registry.contains(name); });
+// --help, --version and a refused line answer without a display: the
+// status to end with, or nothing to run.
+std::optional<int> answered(const desktop::CommandLine& line) {
   switch (line.action) {
     case desktop::CommandLine::Action::Help: usage(std::cout); return 0;
     case desktop::CommandLine::Action::Version: std::cout << "girolandia " << GIROLANDIA_VERSION << "\n"; return 0;
@@ -145,11 +139,10 @@ int main(int argc, char** argv) {
       return 2;
     case desktop::CommandLine::Action::Run: break;
   }
-  const desktop::Options* options = &line.options;
+  return std::nullopt;
+}
 
-  qtHandler = qInstallMessageHandler(holdWhileOpeningTheDisplay);
-  QApplication app(argc, argv);
-  letQtSpeak();
+void nameTheApplication() {
   QApplication::setApplicationName(QStringLiteral("girolandia"));
   QApplication::setOrganizationName(QStringLiteral("girolandia"));
   QApplication::setApplicationVersion(QStringLiteral(GIROLANDIA_VERSION));
@@ -158,6 +151,61 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Windows come and go as the run says; only its end ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// Drive C's folder; what is wrong with it goes to problems.
+std::filesystem::path dataDirOf(const desktop::Options& options, std::vector<std::string>& problems) {
+  const std::filesystem::path dir =
+      options.dataDir.empty() ? forms::defaultDataDir() : std::filesystem::path(options.dataDir);
+  const char* chosenByEnvironment = std::getenv("GIROLANDIA_DATA_DIR");
+  if (options.dataDir.empty() && !(chosenByEnvironment && *chosenByEnvironment)) {
+    // The program's own folder below the user's data is made at the first
+    // start, as every desktop program makes its own; a folder the user names
+    // is taken as it is, and what is wrong with it is told.
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+  }
+  if (auto problem = desktop::dataDirProblem(dir))
+    problems.push_back(*problem + ": gli strumenti di borsa e il quiz non vi trovano i loro file.");
+  return dir;
+}
+
+// Only the window in front is written, and painted once, into the
+// picture: those behind it are left unpainted, and their pictures
+// unwaited for.
+int writeScreenshot(desktop::Host& host, const forms::Run& run, const desktop::Options& options) {
+  desktop::FormView* front = host.front();
+  if (!front) {
+    std::cerr << "girolandia: non c'è nessuna finestra sullo schermo\n";
+    return 1;
+  }
+  for (const forms::Form* f : run.instances())
+    if (desktop::FormView* v = host.view(*f)) v->setUpdatesEnabled(false);
+  QCoreApplication::processEvents();
+  front->setUpdatesEnabled(true);
+  if (const auto why = writePicture(front->renderClient(), options.screenshot, options.screenshotFormat)) {
+    std::cerr << "girolandia: non si può scrivere " << forms::shownName(options.screenshot) << " (" << *why
+              << ")\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  forms::Registry registry;
+  girolandia::registerAllWindows(registry);
+  const desktop::CommandLine line =
+      desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                [&registry](std::string_view name) { return registry.contains(name); });
+  if (const auto status = answered(line)) return *status;
+  const desktop::Options* options = &line.options;
+
+  qtHandler = qInstallMessageHandler(holdWhileOpeningTheDisplay);
+  QApplication app(argc, argv);
+  letQtSpeak();
+  nameTheApplication();
   // What renders the pictures, on threads kept for the whole run.
   desktop::PictureRenderer pictures;
 
@@ -178,17 +226,7 @@ int main(int argc, char** argv) {
   // What is wrong at start is told, and the program runs all the same.
   std::vector<std::string> problems;
   services.webAddresses = desktop::loadWebAddresses(problems);
-  services.dataDir = options->dataDir.empty() ? forms::defaultDataDir() : std::filesystem::path(options->dataDir);
-  const char* chosenByEnvironment = std::getenv("GIROLANDIA_DATA_DIR");
-  if (options->dataDir.empty() && !(chosenByEnvironment && *chosenByEnvironment)) {
-    // The program's own folder below the user's data is made at the first
-    // start, as every desktop program makes its own; a folder the user names
-    // is taken as it is, and what is wrong with it is told.
-    std::error_code ec;
-    std::filesystem::create_directories(services.dataDir, ec);
-  }
-  if (auto problem = desktop::dataDirProblem(services.dataDir))
-    problems.push_back(*problem + ": gli strumenti di borsa e il quiz non vi trovano i loro file.");
+  services.dataDir = dataDirOf(*options, problems);
   for (const std::string& p : problems) std::cerr << "girolandia: " << p << "\n";
   services.seed = clock.seedValue();
   forms::Run run(registry, std::move(services));
@@ -198,26 +236,7 @@ int main(int argc, char** argv) {
   host.onEnded([] { QCoreApplication::quit(); });
   host.start("Form1", options->open);
 
-  if (!options->screenshot.empty()) {
-    desktop::FormView* front = host.front();
-    if (!front) {
-      std::cerr << "girolandia: non c'è nessuna finestra sullo schermo\n";
-      return 1;
-    }
-    // Only the window in front is written, and painted once, into the
-    // picture: those behind it are left unpainted, and their pictures
-    // unwaited for.
-    for (const forms::Form* f : run.instances())
-      if (desktop::FormView* v = host.view(*f)) v->setUpdatesEnabled(false);
-    QCoreApplication::processEvents();
-    front->setUpdatesEnabled(true);
-    if (const auto why = writePicture(front->renderClient(), options->screenshot, options->screenshotFormat)) {
-      std::cerr << "girolandia: non si può scrivere " << forms::shownName(options->screenshot) << " (" << *why
-                << ")\n";
-      return 1;
-    }
-    return 0;
-  }
+  if (!options->screenshot.empty()) return writeScreenshot(host, run, *options);
   if (run.ended()) return 0;
   // Told once the windows are up, in front of the one in front, without
   // holding them.

@@ -529,7 +529,7 @@ void FormView::rebuild() {
   (void)form_->takeDirtyControls();
   (void)form_->takeWindowDirty();
   applyWindow(true);
-  renderPictures();
+  renderWantedPictures();
   root_->show();
 }
 
@@ -568,7 +568,7 @@ void FormView::applyChanges() {
     if (bits) applyControl(*c, bits);
   }
   readPictureFiles();
-  renderPictures();
+  renderWantedPictures();
 }
 
 QWidget* FormView::surfaceOf(const Control& c) const {
@@ -757,7 +757,7 @@ void FormView::readPictureFiles() {
 // Pictures are rendered while the window is being mirrored, not while it
 // paints, since a picture may hold the miniature of another window; all
 // those of one mirroring together, once it is done.
-void FormView::warm(const Control& c) {
+void FormView::wantPicture(const Control& c) {
   if (c.picture().empty() || !c.shown() || forms::isDrivePath(c.picture())) return;
   if (c.kind() == Kind::Image && c.stretch()) {
     toRender_.emplace_back(c.picture(), pictureBox(c, surfaceRect(c)).size());
@@ -766,7 +766,7 @@ void FormView::warm(const Control& c) {
   if (const auto natural = naturalSize(c.picture())) toRender_.emplace_back(c.picture(), *natural);
 }
 
-void FormView::renderPictures() {
+void FormView::renderWantedPictures() {
   if (toRender_.empty()) return;
   // The window in front is painted first; those behind it find theirs
   // rendered by the time they are.
@@ -779,7 +779,7 @@ void FormView::createControl(Control& c) {
   if (forms::isGraphical(c.kind())) {
     painted_[&c] = surfaceRect(c);
     readPictureFile(c);
-    warm(c);
+    wantPicture(c);
     return;
   }
   const double dpr = devicePixelRatioF();
@@ -806,7 +806,7 @@ QWidget* FormView::createWidget(Control& c) {
     edit->viewport()->installEventFilter(this);
   }
   applyWidget(c, w, kAll);
-  warm(c);
+  wantPicture(c);
   return w;
 }
 
@@ -943,7 +943,7 @@ void FormView::applyWidget(const Control& c, QWidget* w, std::uint32_t bits) {
     case Kind::PictureBox:
       if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
       if (bits != forms::bit(Prop::Focus)) w->update();
-      if (has(bits, Prop::Picture)) warm(c);
+      if (has(bits, Prop::Picture)) wantPicture(c);
       break;
     default: break;
   }
@@ -951,7 +951,7 @@ void FormView::applyWidget(const Control& c, QWidget* w, std::uint32_t bits) {
     w->setVisible(c.visible());
     // Pictures inside a container that comes into sight are rendered now.
     if (c.visible() && forms::isContainer(c.kind()))
-      for (const Control* inner : c.children()) warm(*inner);
+      for (const Control* inner : c.children()) wantPicture(*inner);
   }
 }
 
@@ -969,7 +969,7 @@ void FormView::applyControl(Control& c, std::uint32_t bits) {
       return;
     }
     if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
-    if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) warm(c);
+    if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) wantPicture(c);
     return;
   }
   if (const auto it = widgets_.find(&c); it != widgets_.end()) applyWidget(c, it->second, bits);
@@ -1073,11 +1073,11 @@ void FormView::fitScreen() {
   }
   for (const auto& c : form_->controls()) {
     readPictureFile(*c);
-    warm(*c);
+    wantPicture(*c);
   }
   wantWindowPicture();
   readPictureFiles();
-  renderPictures();
+  renderWantedPictures();
   root_->update();
   for (Surface* s : root_->findChildren<Surface*>()) s->update();
 }

@@ -86,10 +86,10 @@ class FormView final : public QWidget {
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);
   void paintComboFace(QPainter& p, const forms::Control& c);
-  void warm(const forms::Control& c);
+  void wantPicture(const forms::Control& c);
   void readPictureFile(const forms::Control& c);
   void readPictureFiles();
-  void renderPictures();
+  void renderWantedPictures();
   QWidget* surfaceOf(const forms::Control& graphical) const;
   forms::Control* controlOf(const QObject* o) const;
   bool routeKey(forms::Control* focused, QKeyEvent* e);

@@ -486,8 +486,7 @@ FormView::~FormView() = default;
 
 Host* FormView::liveHost() const { return attached_ && host_ && !host_->syncing() ? host_ : nullptr; }
 
-void FormView::detach() {
-  attached_ = false;
+void FormView::forgetControls() {
   widgets_.clear();
   controls_.clear();
   painted_.clear();
@@ -495,6 +494,11 @@ void FormView::detach() {
   files_.clear();
   toRead_.clear();
   toRender_.clear();
+}
+
+void FormView::detach() {
+  attached_ = false;
+  forgetControls();
 }
 
 void FormView::rebuild() {
@@ -505,13 +509,7 @@ void FormView::rebuild() {
     root_->hide();
     root_->deleteLater();
   }
-  widgets_.clear();
-  controls_.clear();
-  painted_.clear();
-  idle_.clear();
-  files_.clear();
-  toRead_.clear();
-  toRender_.clear();
+  forgetControls();
   // The looks name the controls that showed them first.
   if (looks_) looks_->faces.clear();
   generation_ = form_->generation();

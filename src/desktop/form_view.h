@@ -74,6 +74,9 @@ class FormView final : public QWidget {
   bool focusNextPrevChild(bool) override { return false; }
 
  private:
+  // Forgets every control's widget, painted box and pictures, for a window
+  // built afresh or unloaded.
+  void forgetControls();
   void createControl(forms::Control& c);
   QWidget* createWidget(forms::Control& c);
   const std::vector<forms::Control*>& siblingsOf(const forms::Control& c) const;

@@ -9,11 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegion>
 #include <QSignalBlocker>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +20,7 @@
 
 #include "desktop/colours.h"
 #include "desktop/control_paint.h"
+#include "desktop/control_widgets.h"
 #include "desktop/cursors.h"
 #include "desktop/fonts.h"
 #include "desktop/geometry.h"
@@ -45,111 +43,6 @@ namespace {
 constexpr std::uint32_t kAll = ~std::uint32_t{0};
 
 bool has(std::uint32_t bits, Prop p) { return (bits & forms::bit(p)) != 0; }
-
-// Captions stand as they are: an ampersand is shown, not taken as a mnemonic.
-QString literal(QString caption) { return caption.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-// Multi-line boxes hold CR LF line ends, as on the desktop.
-std::string runText(const QString& q) {
-  std::string s = q.toStdString();
-  std::string out;
-  out.reserve(s.size());
-  for (char ch : s) {
-    if (ch == '\n') out += "\r\n";
-    else out += ch;
-  }
-  return out;
-}
-
-Qt::Alignment boxAlign(forms::Align a) {
-  switch (a) {
-    case forms::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case forms::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case forms::Align::Left: break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-// A push button whose caption wraps at word boundaries within it, as the
-// desktop's buttons do with a long caption.
-class CaptionButton final : public QPushButton {
- public:
-  explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
-  void setCaption(const QString& caption) {
-    caption_ = caption;
-    setText(literal(caption));
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButtonBevel, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(contents, static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap), caption_);
-    if (hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-      p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-  }
-
- private:
-  QString caption_;
-};
-
-// A one-line text box. Its border is the two-pixel sunken edge that
-// bordered labels and pictures have, drawn in plain lines: the host style's
-// rounded, antialiased frame cost most of a repaint of a window of a
-// thousand boxes (the stock grid). It paints its own ground too, and a new
-// ground is repainted through its parent's update: Qt weighs every widget
-// updated by itself against all the siblings stacked above it, which for
-// a thousand boxes recoloured at once cost as much again as painting them.
-class TextBoxEdit final : public QLineEdit {
- public:
-  explicit TextBoxEdit(QWidget* parent) : QLineEdit(parent) {
-    setFrame(false);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    setPalette(pal);
-    setBordered(true);
-  }
-  void setBordered(bool on) {
-    bordered_ = on;
-    const int edge = on ? 2 : 0;
-    setTextMargins(edge, edge, edge, edge);
-    update();
-  }
-  void setColours(const QColor& ground, const QColor& text) {
-    if (text != palette().color(QPalette::Text)) {
-      QPalette pal = palette();
-      pal.setColor(QPalette::Text, text);
-      setPalette(pal);
-    }
-    if (ground == ground_) return;
-    ground_ = ground;
-    if (QWidget* p = parentWidget()) p->update(geometry());
-  }
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    {
-      QPainter p(this);
-      p.fillRect(rect(), ground_);
-      if (bordered_) paintSunkenEdge(p, rect());
-    }
-    QLineEdit::paintEvent(e);
-  }
-
- private:
-  bool bordered_ = true;
-  QColor ground_ = Qt::white;
-};
 
 // A one-line box or a combo box starts painted by its surface, as its
 // widget would paint it unfocused, and gets its widget when it is first
@@ -274,20 +167,6 @@ void paintIdleBox(QPainter& p, const Control& c, const QRect& r, BoxLines& lines
 
 // A painted copy lands on whole device pixels only at a whole ratio.
 bool wholeRatio(double dpr) { return dpr == std::floor(dpr); }
-
-bool sameItems(const QComboBox& combo, const std::vector<std::string>& list) {
-  if (combo.count() != static_cast<int>(list.size())) return false;
-  for (int i = 0; i < combo.count(); ++i)
-    if (combo.itemText(i) != QString::fromStdString(list[static_cast<std::size_t>(i)])) return false;
-  return true;
-}
-
-void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
-  QPalette pal = w->palette();
-  pal.setColor(ground, qColour(c.backColor()));
-  pal.setColor(text, qColour(c.foreColor()));
-  w->setPalette(pal);
-}
 
 }  // namespace
 

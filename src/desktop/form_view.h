@@ -88,6 +88,8 @@ class FormView final : public QWidget {
   void fitScreen();
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);
+  // A frame's or picture box's own part of applyWidget.
+  void applyContainer(const forms::Control& c, QWidget* w, std::uint32_t bits);
   void paintComboFace(QPainter& p, const forms::Control& c);
   void wantPicture(const forms::Control& c);
   void readPictureFile(const forms::Control& c);

@@ -1,42 +1,19 @@
+// One window on the desktop: the mirror of its form, its focus, its keys and its fit to the screen.
 #include "desktop/form_view.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QGlyphRun>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegion>
-#include <QSignalBlocker>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTextLayout>
-#include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <unordered_map>
-#include <utility>
 
-#include "desktop/colours.h"
 #include "desktop/control_paint.h"
-#include "desktop/cursors.h"
-#include "desktop/fonts.h"
+#include "desktop/form_view_helpers.h"
 #include "desktop/geometry.h"
 #include "desktop/host.h"
-#include "desktop/picture_files.h"
-#include "desktop/picture_painter.h"
-#include "desktop/picture_renderer.h"
+#include "desktop/idle_faces.h"
 #include "desktop/surface.h"
 #include "forms/form.h"
-#include "forms/picture_file.h"
 #include "forms/run.h"
 
 namespace desktop {
@@ -47,115 +24,6 @@ using forms::Prop;
 
 namespace {
 
-constexpr std::uint32_t kAll = ~std::uint32_t{0};
-
-bool has(std::uint32_t bits, Prop p) { return (bits & forms::bit(p)) != 0; }
-
-// Captions stand as they are: an ampersand is shown, not taken as a mnemonic.
-QString literal(QString caption) { return caption.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-// Multi-line boxes hold CR LF line ends, as on the desktop.
-std::string runText(const QString& q) {
-  std::string s = q.toStdString();
-  std::string out;
-  out.reserve(s.size());
-  for (char ch : s) {
-    if (ch == '\n') out += "\r\n";
-    else out += ch;
-  }
-  return out;
-}
-
-Qt::Alignment boxAlign(forms::Align a) {
-  switch (a) {
-    case forms::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case forms::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case forms::Align::Left: break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-// A push button whose caption wraps at word boundaries within it, as the
-// desktop's buttons do with a long caption.
-class CaptionButton final : public QPushButton {
- public:
-  explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
-  void setCaption(const QString& caption) {
-    caption_ = caption;
-    setText(literal(caption));
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButtonBevel, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(contents, static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap), caption_);
-    if (hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-      p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-  }
-
- private:
-  QString caption_;
-};
-
-// A one-line text box. Its border is the two-pixel sunken edge that
-// bordered labels and pictures have, drawn in plain lines: the host style's
-// rounded, antialiased frame cost most of a repaint of a window of a
-// thousand boxes (the stock grid). It paints its own ground too, and a new
-// ground is repainted through its parent's update: Qt weighs every widget
-// updated by itself against all the siblings stacked above it, which for
-// a thousand boxes recoloured at once cost as much again as painting them.
-class TextBoxEdit final : public QLineEdit {
- public:
-  explicit TextBoxEdit(QWidget* parent) : QLineEdit(parent) {
-    setFrame(false);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    setPalette(pal);
-    setBordered(true);
-  }
-  void setBordered(bool on) {
-    bordered_ = on;
-    const int edge = on ? 2 : 0;
-    setTextMargins(edge, edge, edge, edge);
-    update();
-  }
-  void setColours(const QColor& ground, const QColor& text) {
-    if (text != palette().color(QPalette::Text)) {
-      QPalette pal = palette();
-      pal.setColor(QPalette::Text, text);
-      setPalette(pal);
-    }
-    if (ground == ground_) return;
-    ground_ = ground;
-    if (QWidget* p = parentWidget()) p->update(geometry());
-  }
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    {
-      QPainter p(this);
-      p.fillRect(rect(), ground_);
-      if (bordered_) paintSunkenEdge(p, rect());
-    }
-    QLineEdit::paintEvent(e);
-  }
-
- private:
-  bool bordered_ = true;
-  QColor ground_ = Qt::white;
-};
-
 // A one-line box or a combo box starts painted by its surface, as its
 // widget would paint it unfocused, and gets its widget when it is first
 // wanted (the focus, a press, the wheel, a combo under the mouse, a caller
@@ -165,316 +33,7 @@ bool paintedUntilWanted(const Control& c) {
   return (c.kind() == Kind::TextBox && !c.multiLine()) || c.kind() == Kind::ComboBox;
 }
 
-// The line of text a painted box shows, laid out as its editor lays it
-// out. A grid of a thousand boxes holds a few dozen different texts, and the
-// layout is most of a box's paint: each is laid out once for the window.
-struct BoxLine {
-  QList<QGlyphRun> glyphs;
-  int ascent = 0;        // the font's
-  int height = 0;        // of the line box
-  int used = 0;          // the text's width and the cursor's pixel
-  int cursorEnd = 0;     // where the cursor stands after the last character
-};
-
-struct BoxLineKey {
-  forms::Font font;
-  std::string text;
-  bool operator==(const BoxLineKey&) const = default;
-};
-
-void mixIn(std::size_t& h, std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
-
-struct BoxLineHash {
-  std::size_t operator()(const BoxLineKey& k) const noexcept {
-    std::size_t h = std::hash<std::string>{}(k.text);
-    mixIn(h, std::hash<std::string>{}(k.font.name));
-    mixIn(h, std::hash<double>{}(k.font.size));
-    mixIn(h, static_cast<std::size_t>(k.font.weight) * 4 + (k.font.italic ? 2 : 0) + (k.font.underline ? 1 : 0));
-    return h;
-  }
-};
-
-using BoxLines = std::unordered_map<BoxLineKey, std::unique_ptr<BoxLine>, BoxLineHash>;
-
-struct FaceKey {
-  int kind = 0;  // a box, an editable combo, a list
-  QSize size;
-  forms::Font font;
-  forms::Colour back = 0, fore = 0;
-  bool enabled = true;
-  int border = 0, align = 0;
-  std::string text;
-  bool operator==(const FaceKey&) const = default;
-};
-
-struct FaceHash {
-  std::size_t operator()(const FaceKey& k) const noexcept {
-    std::size_t h = BoxLineHash{}(BoxLineKey{k.font, k.text});
-    mixIn(h, static_cast<std::size_t>(k.size.width()) << 16 ^ static_cast<std::size_t>(k.size.height()));
-    mixIn(h, static_cast<std::size_t>(k.back) << 32 ^ k.fore);
-    mixIn(h, static_cast<std::size_t>(k.kind * 64 + k.border * 8 + k.align * 2 + (k.enabled ? 1 : 0)));
-    return h;
-  }
-};
-
-const BoxLine& boxLine(BoxLines& lines, const forms::Font& f, const std::string& runText) {
-  BoxLineKey key{f, runText};
-  if (const auto it = lines.find(key); it != lines.end()) return *it->second;
-  // Texts that come and go (a box typed into, a counter) are laid out
-  // again rather than kept for ever.
-  constexpr std::size_t kKept = 4096;
-  if (lines.size() >= kKept) lines.clear();
-  QString text = QString::fromStdString(runText);
-  // The editor shows control characters as blanks.
-  for (QChar& ch : text)
-    if ((ch.unicode() < 0x20 && ch.unicode() != 0x09) || ch == QChar::LineSeparator ||
-        ch == QChar::ParagraphSeparator || ch == QChar::ObjectReplacementCharacter)
-      ch = QLatin1Char(' ');
-  auto line = std::make_unique<BoxLine>();
-  const QFont font = qtFont(f);
-  const QFontMetrics fm(font);
-  QTextLayout layout(text, font);
-  QTextOption option = layout.textOption();
-  option.setTextDirection(Qt::LeftToRight);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine l = layout.createLine();
-  layout.endLayout();
-  line->ascent = qRound(l.ascent()) - fm.ascent();
-  line->height = std::max(fm.boundingRect(text).height(), fm.height());
-  line->used = qRound(l.naturalTextWidth()) + 1;
-  line->cursorEnd = qRound(l.cursorToX(static_cast<int>(text.size())));
-  line->glyphs = layout.glyphRuns();
-  return *lines.emplace(std::move(key), std::move(line)).first->second;
-}
-
-// What TextBoxEdit shows when it has no focus: its ground and edge, and the
-// text with the cursor at its end, placed by the line edit's own rules.
-void paintIdleBox(QPainter& p, const Control& c, const QRect& r, BoxLines& lines) {
-  p.fillRect(r, qColour(c.backColor()));
-  const bool bordered = c.borderStyle() != 0;
-  if (bordered) paintSunkenEdge(p, r);
-  if (c.text().empty()) return;
-  const BoxLine& line = boxLine(lines, c.font(), c.text());
-  const int edge = bordered ? 2 : 0;
-  const QRect inner = r.adjusted(edge, edge, -edge, -edge);
-  constexpr int kHorizontalMargin = 2;  // the line edit's own
-  const QRect lineRect(inner.x() + kHorizontalMargin, inner.y() + (inner.height() - line.height + 1) / 2,
-                       inner.width() - 2 * kHorizontalMargin, line.height);
-  int scroll = 0;
-  if (line.used <= lineRect.width()) {
-    if (c.alignment() == forms::Align::Right) scroll = line.used - lineRect.width() + 1;
-    else if (c.alignment() == forms::Align::Center) scroll = (line.used - lineRect.width()) / 2;
-  } else if (line.cursorEnd >= lineRect.width()) {
-    scroll = line.cursorEnd - lineRect.width() + 1;
-  }
-  const QPoint at = lineRect.topLeft() - QPoint(scroll, line.ascent);
-  p.save();
-  p.setClipRect(inner, Qt::IntersectClip);
-  p.setPen(qColour(c.foreColor()));
-  for (const QGlyphRun& run : line.glyphs) p.drawGlyphRun(at, run);
-  p.restore();
-}
-
-// A painted copy lands on whole device pixels only at a whole ratio.
-bool wholeRatio(double dpr) { return dpr == std::floor(dpr); }
-
-bool sameItems(const QComboBox& combo, const std::vector<std::string>& list) {
-  if (combo.count() != static_cast<int>(list.size())) return false;
-  for (int i = 0; i < combo.count(); ++i)
-    if (combo.itemText(i) != QString::fromStdString(list[static_cast<std::size_t>(i)])) return false;
-  return true;
-}
-
-void setColours(QWidget* w, const Control& c, QPalette::ColorRole ground, QPalette::ColorRole text) {
-  QPalette pal = w->palette();
-  pal.setColor(ground, qColour(c.backColor()));
-  pal.setColor(text, qColour(c.foreColor()));
-  w->setPalette(pal);
-}
-
 }  // namespace
-
-// --- Surface ---------------------------------------------------------------
-
-Surface::Surface(FormView& view, const Control* container, QWidget* parent)
-    : QWidget(parent), view_(view), container_(container), generation_(view.generation()) {
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::NoFocus);
-  setAcceptDrops(true);  // only to give a box its editor, as above
-}
-
-bool Surface::current() const { return view_.attached() && view_.generation() == generation_; }
-
-QPoint Surface::clientPoint(const QMouseEvent* e) const {
-  return mapTo(&view_, e->position().toPoint());
-}
-
-void Surface::paintEvent(QPaintEvent* e) {
-  QPainter p(this);
-  const QRect dirty = e->rect();
-  if (!current()) {
-    p.fillRect(dirty, Qt::black);
-    return;
-  }
-  const double dpr = devicePixelRatioF();
-  const forms::Form& form = view_.form();
-  const std::vector<Control*>* children = &form.topLevel();
-  if (!container_) {
-    paintWindowGround(p, form.backColor(), form.picture(), rect(), dirty, dpr);
-  } else {
-    if (container_->kind() == Kind::Frame) paintFrameFace(p, *container_, rect());
-    else paintPictureBoxFace(p, *container_, rect(), dpr, view_.pictureFileOf(*container_));
-    children = &container_->children();
-  }
-  for (const Control* c : *children) {
-    if (!forms::isGraphical(c->kind()) || !c->visible()) continue;
-    const QRect r = surfaceRect(*c);
-    if (!r.intersects(dirty)) continue;
-    paintGraphical(p, *c, r, dpr, c->kind() == Kind::Image ? view_.pictureFileOf(*c) : nullptr);
-  }
-  // Boxes without their editor yet stand above every graphical control.
-  for (const Control* c : *children) {
-    if (!c->visible() || !view_.idle(*c)) continue;
-    const QRect r = surfaceRect(*c);
-    if (r.intersects(dirty)) view_.paintIdle(p, *c, r);
-  }
-  // A frame is up: the pictures of the windows behind follow.
-  if (!container_) PictureRenderer::current().releaseHeldSoon();
-}
-
-bool Surface::forward(QMouseEvent* e) {
-  if (!editor_) return false;
-  QMouseEvent moved(e->type(), editor_->mapFrom(this, e->position()), e->scenePosition(), e->globalPosition(),
-                    e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
-  QCoreApplication::sendEvent(editor_, &moved);
-  return true;
-}
-
-QWidget* Surface::editorAt(QPoint at, bool onlyCombo) {
-  Control* c = view_.hitAt(mapTo(&view_, at));
-  if (!c || !c->usable() || !view_.idle(*c) || (onlyCombo && c->kind() != Kind::ComboBox)) return nullptr;
-  return view_.widgetOf(*c);
-}
-
-// The widget of an editor that a mouse event at the point reaches: a
-// combo's own field where it has one.
-QWidget* Surface::targetIn(QWidget* editor, QPoint at) const {
-  QWidget* inner = editor->childAt(editor->mapFrom(this, at));
-  return inner ? inner : editor;
-}
-
-void Surface::mousePressEvent(QMouseEvent* e) {
-  if (!current()) return;
-  // A press of any button on a box still painted here is its editor's, as
-  // if it had been there: it takes the focus, then the press places the
-  // cursor; what follows of the press goes to the editor as well.
-  if (QWidget* editor = editorAt(e->position().toPoint())) {
-    editor_ = targetIn(editor, e->position().toPoint());
-    editor->setFocus(Qt::MouseFocusReason);
-    forward(e);
-    return;
-  }
-  if (e->button() != Qt::LeftButton) return;
-  pressed_ = view_.hitAt(clientPoint(e));
-  pressing_ = true;
-}
-
-void Surface::contextMenuEvent(QContextMenuEvent* e) {
-  if (!editor_) {
-    e->ignore();
-    return;
-  }
-  QContextMenuEvent moved(e->reason(), editor_->mapFrom(this, e->pos()), e->globalPos(), e->modifiers());
-  QCoreApplication::sendEvent(editor_, &moved);
-}
-
-// Text dragged over a box still painted here finds its editor there from
-// the next move on.
-void Surface::dragEnterEvent(QDragEnterEvent* e) {
-  if (current()) (void)editorAt(e->position().toPoint());
-  e->ignore();
-}
-
-void Surface::dragMoveEvent(QDragMoveEvent* e) {
-  if (current()) (void)editorAt(e->position().toPoint());
-  e->ignore();
-}
-
-// The wheel over a combo still painted here turns its list, as over its
-// widget: the widget takes the focus, then the turn.
-void Surface::wheelEvent(QWheelEvent* e) {
-  QWidget* editor = current() ? editorAt(e->position().toPoint(), true) : nullptr;
-  if (!editor) {
-    e->ignore();
-    return;
-  }
-  editor->setFocus(Qt::MouseFocusReason);
-  QWheelEvent moved(editor->mapFrom(this, e->position()), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
-                    e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
-  QCoreApplication::sendEvent(editor, &moved);
-}
-
-// Every press counts: a quick second click is a second Click.
-void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
-
-void Surface::mouseReleaseEvent(QMouseEvent* e) {
-  if (forward(e)) {
-    if (e->buttons() == Qt::NoButton) editor_ = nullptr;
-    return;
-  }
-  if (e->button() != Qt::LeftButton || !pressing_) return;
-  pressing_ = false;
-  if (!current()) return;
-  const QPoint at = clientPoint(e);
-  if (!rect().contains(e->position().toPoint()) || view_.hitAt(at) != pressed_) return;
-  view_.clickAtPixel(at);
-}
-
-void Surface::mouseMoveEvent(QMouseEvent* e) {
-  if (!current() || (e->buttons() != Qt::NoButton && forward(e))) return;
-  const Control* c = view_.hitAt(clientPoint(e));
-  // A combo under the mouse shows it, as its widget does: it gets its
-  // widget, which takes the mouse from here on. The widget is made once this
-  // move is over: made during it, the desktop would still take the surface
-  // for what the pointer was last over, and the widget, entered as it is
-  // shown, would never be told that the pointer left it.
-  if (c && c->kind() == Kind::ComboBox && c->visible() && view_.idle(*c) && e->buttons() == Qt::NoButton) {
-    const QPoint at = clientPoint(e);
-    QMetaObject::invokeMethod(
-        this,
-        [this, c, at] {
-          // Still this window, and still that combo there, without its widget.
-          if (current() && view_.hitAt(at) == c && view_.idle(*c)) (void)view_.widgetOf(*c);
-        },
-        Qt::QueuedConnection);
-    return;
-  }
-  const forms::Pointer pointer = c ? c->mousePointer() : forms::Pointer::Default;
-  if (pointer == pointer_) return;
-  pointer_ = pointer;
-  if (pointer == forms::Pointer::Default) unsetCursor();
-  else setCursor(cursorFor(pointer));
-}
-
-// --- FormView --------------------------------------------------------------
-
-// What paints the controls still without a widget, kept with the window:
-// the fonts in them must not outlive the application.
-struct FormView::IdleLooks {
-  BoxLines lines;
-  // Hidden combos, editable and not, given the look of a combo to paint.
-  std::unique_ptr<QWidget> stamps[2];
-  // Looks seen, with the first control of each, and the face of those seen
-  // on a second control.
-  struct Face {
-    const Control* first;
-    QImage image;
-  };
-  std::unordered_map<FaceKey, Face, FaceHash> faces;
-};
 
 FormView::FormView(forms::Form& form, Host* host) : QWidget(nullptr), form_(&form), host_(host) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -487,8 +46,7 @@ FormView::~FormView() = default;
 
 Host* FormView::liveHost() const { return attached_ && host_ && !host_->syncing() ? host_ : nullptr; }
 
-void FormView::detach() {
-  attached_ = false;
+void FormView::forgetControls() {
   widgets_.clear();
   controls_.clear();
   painted_.clear();
@@ -496,6 +54,11 @@ void FormView::detach() {
   files_.clear();
   toRead_.clear();
   toRender_.clear();
+}
+
+void FormView::detach() {
+  attached_ = false;
+  forgetControls();
 }
 
 void FormView::rebuild() {
@@ -506,13 +69,7 @@ void FormView::rebuild() {
     root_->hide();
     root_->deleteLater();
   }
-  widgets_.clear();
-  controls_.clear();
-  painted_.clear();
-  idle_.clear();
-  files_.clear();
-  toRead_.clear();
-  toRender_.clear();
+  forgetControls();
   // The looks name the controls that showed them first.
   if (looks_) looks_->faces.clear();
   generation_ = form_->generation();
@@ -530,7 +87,7 @@ void FormView::rebuild() {
   (void)form_->takeDirtyControls();
   (void)form_->takeWindowDirty();
   applyWindow(true);
-  renderPictures();
+  renderWantedPictures();
   root_->show();
 }
 
@@ -556,11 +113,6 @@ void FormView::applyWindow(bool force) {
   }
 }
 
-void FormView::wantWindowPicture() {
-  if (picture_.empty()) return;
-  if (const auto natural = naturalSize(picture_)) toRender_.emplace_back(picture_, *natural);
-}
-
 void FormView::applyChanges() {
   if (!attached_ || !root_) return;
   applyWindow(false);
@@ -569,7 +121,7 @@ void FormView::applyChanges() {
     if (bits) applyControl(*c, bits);
   }
   readPictureFiles();
-  renderPictures();
+  renderWantedPictures();
 }
 
 QWidget* FormView::surfaceOf(const Control& c) const {
@@ -602,89 +154,6 @@ QWidget* FormView::widgetOf(const Control& c) {
 }
 
 bool FormView::idle(const Control& c) const { return idle_.contains(&c); }
-
-namespace {
-
-// Everything a painted control's face shows: for a box its text and look,
-// for a combo what its widget would show (an editable combo its text, a
-// list its entry).
-FaceKey faceKey(const Control& c, const QRect& r) {
-  FaceKey k;
-  k.kind = c.kind() == Kind::ComboBox ? (c.style() != 2 ? 1 : 2) : 0;
-  k.size = r.size();
-  k.font = c.font();
-  k.back = c.backColor();
-  k.fore = c.foreColor();
-  k.enabled = c.enabled();
-  if (k.kind == 0) {
-    k.border = c.borderStyle();
-    k.align = static_cast<int>(c.alignment());
-    k.text = c.text();
-  } else if (k.kind == 1) {
-    k.text = c.text();
-  } else if (c.listIndex() >= 0 && c.listIndex() < static_cast<int>(c.list().size())) {
-    k.text = c.list()[static_cast<std::size_t>(c.listIndex())];
-  }
-  return k;
-}
-
-}  // namespace
-
-// A window of a thousand boxes shows a few dozen looks: a look that two
-// small boxes share is painted once and copied wherever a box of that look
-// stands; a box of a look of its own, or a large one, is painted in place.
-// A combo's face is always a copy, painted once for its look: a copy lands on
-// whole device pixels only at a whole pixel ratio, and at any other a combo
-// has its widget from the start.
-void FormView::paintIdle(QPainter& p, const Control& c, const QRect& r) {
-  if (!looks_) looks_ = std::make_unique<IdleLooks>();
-  const double dpr = devicePixelRatioF();
-  const bool combo = c.kind() == Kind::ComboBox;
-  constexpr int kFaceArea = 64 * 64;
-  if (!combo && (!wholeRatio(dpr) || r.width() * r.height() > kFaceArea)) {
-    paintIdleBox(p, c, r, looks_->lines);
-    return;
-  }
-  auto& faces = looks_->faces;
-  FaceKey key = faceKey(c, r);
-  auto it = faces.find(key);
-  if (it == faces.end()) {
-    constexpr std::size_t kKept = 1024;
-    if (faces.size() >= kKept) faces.clear();
-    it = faces.emplace(std::move(key), IdleLooks::Face{&c, {}}).first;
-  }
-  IdleLooks::Face& face = it->second;
-  if (face.image.isNull()) {
-    if (!combo && face.first == &c) {
-      paintIdleBox(p, c, r, looks_->lines);
-      return;
-    }
-    face.image = QImage(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    face.image.setDevicePixelRatio(dpr);
-    face.image.fill(Qt::transparent);
-    QPainter fp(&face.image);
-    if (combo) paintComboFace(fp, c);
-    else paintIdleBox(fp, c, QRect(QPoint(0, 0), r.size()), looks_->lines);
-  }
-  p.drawImage(r.topLeft(), face.image);
-}
-
-// A combo's face is what a combo of the same look paints: a hidden combo is
-// given the look, through the same steps as a real one, and painted.
-void FormView::paintComboFace(QPainter& p, const Control& c) {
-  auto& stamp = looks_->stamps[c.style() != 2 ? 0 : 1];
-  if (!stamp) stamp.reset(makeWidget(c, nullptr));
-  // Everything but showing it: a stamp has no parent, and would be a window.
-  applyWidget(c, stamp.get(), kAll & ~forms::bit(Prop::Visible));
-  stamp->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-  // A field keeps how far a text that overflowed it was scrolled sideways,
-  // where a new widget starts from the left: the next look painted by it
-  // would stand a pixel or two off. Such a stamp is not used again.
-  const QLineEdit* field = static_cast<QComboBox*>(stamp.get())->lineEdit();
-  constexpr int kMargins = 8;  // the field's own, and some
-  if (field && QFontMetrics(field->font()).horizontalAdvance(field->text()) + kMargins >= field->width())
-    stamp.reset();
-}
 
 const std::vector<Control*>& FormView::siblingsOf(const Control& c) const {
   return c.container() ? c.container()->children() : form_->topLevel();
@@ -719,68 +188,12 @@ Control* FormView::controlOf(const QObject* o) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
-const QImage* FormView::pictureFileOf(const Control& c) const {
-  const auto it = files_.find(&c);
-  return it == files_.end() || it->second.isNull() ? nullptr : &it->second;
-}
-
-// A picture file is read and decoded when it is loaded (every load reads it
-// afresh, even under the same name) or when its box changes size, hidden or
-// not, never while the window paints.
-void FormView::readPictureFile(const Control& c) {
-  if (c.kind() != Kind::Image && c.kind() != Kind::PictureBox) return;
-  if (!forms::isDrivePath(c.picture())) {
-    files_.erase(&c);
-    return;
-  }
-  if (std::find(toRead_.begin(), toRead_.end(), &c) == toRead_.end()) toRead_.push_back(&c);
-}
-
-// The files loaded in one turn were decoded as they were loaded, side by
-// side; those whose box or pixel ratio changed since, or whose window was
-// built afresh, are decoded here again from the bytes the window read.
-void FormView::readPictureFiles() {
-  std::vector<std::pair<const Control*, PictureFileJob>> jobs;
-  const double dpr = devicePixelRatioF();
-  for (const Control* c : std::exchange(toRead_, {})) {
-    if (!c->alive() || !forms::isDrivePath(c->picture())) continue;
-    PictureFileJob job = pictureFileJob(*c, dpr);
-    if (host_ && host_->pictureFiles().take(*c, job)) files_[c] = std::move(job.image);
-    else jobs.emplace_back(c, std::move(job));
-  }
-  if (jobs.empty()) return;
-  std::vector<PictureFileJob> work;
-  for (auto& [c, job] : jobs) work.push_back(std::move(job));
-  decodePictureFiles(work);
-  for (std::size_t i = 0; i < jobs.size(); ++i) files_[jobs[i].first] = std::move(work[i].image);
-}
-
-// Pictures are rendered while the window is being mirrored, not while it
-// paints, since a picture may hold the miniature of another window; all
-// those of one mirroring together, once it is done.
-void FormView::warm(const Control& c) {
-  if (c.picture().empty() || !c.shown() || forms::isDrivePath(c.picture())) return;
-  if (c.kind() == Kind::Image && c.stretch()) {
-    toRender_.emplace_back(c.picture(), pictureBox(c, surfaceRect(c)).size());
-    return;
-  }
-  if (const auto natural = naturalSize(c.picture())) toRender_.emplace_back(c.picture(), *natural);
-}
-
-void FormView::renderPictures() {
-  if (toRender_.empty()) return;
-  // The window in front is painted first; those behind it find theirs
-  // rendered by the time they are.
-  PictureRenderer::current().render(toRender_, devicePixelRatioF(), attached_ && host_ && host_->front() != this);
-  toRender_.clear();
-}
-
 void FormView::createControl(Control& c) {
   if (c.kind() == Kind::Timer) return;
   if (forms::isGraphical(c.kind())) {
     painted_[&c] = surfaceRect(c);
     readPictureFile(c);
-    warm(c);
+    wantPicture(c);
     return;
   }
   const double dpr = devicePixelRatioF();
@@ -790,170 +203,6 @@ void FormView::createControl(Control& c) {
     return;
   }
   createWidget(c);
-}
-
-QWidget* FormView::createWidget(Control& c) {
-  QWidget* w = makeWidget(c, surfaceOf(c));
-  painted_.erase(&c);
-  widgets_[&c] = w;
-  controls_[w] = &c;
-  w->installEventFilter(this);
-  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
-    controls_[combo->lineEdit()] = &c;
-    combo->lineEdit()->installEventFilter(this);
-  }
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-    controls_[edit->viewport()] = &c;
-    edit->viewport()->installEventFilter(this);
-  }
-  applyWidget(c, w, kAll);
-  warm(c);
-  return w;
-}
-
-QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
-  switch (c.kind()) {
-    case Kind::CommandButton: {
-      auto* b = new CaptionButton(parent);
-      b->setAutoDefault(false);
-      b->setFocusPolicy(Qt::StrongFocus);
-      QObject::connect(b, &QPushButton::clicked, this, [this, b] {
-        if (Control* ctl = controlOf(b); ctl && liveHost()) liveHost()->click(*ctl);
-      });
-      return b;
-    }
-    case Kind::TextBox: {
-      if (c.multiLine()) {
-        auto* e = new QPlainTextEdit(parent);
-        QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, e] {
-          Control* ctl = controlOf(e);
-          if (!ctl || !liveHost()) return;
-          const std::string now = runText(e->toPlainText());
-          if (now != ctl->text()) liveHost()->typeText(*ctl, now);
-        });
-        return e;
-      }
-      auto* e = new TextBoxEdit(parent);
-      QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
-        if (Control* ctl = controlOf(e); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
-      });
-      return e;
-    }
-    case Kind::ComboBox: {
-      auto* combo = new QComboBox(parent);
-      // Style 2 is a drop-down list; the others take typed text too.
-      combo->setEditable(c.style() != 2);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      // No completion: typed text stays as typed, and leaving the field picks
-      // an entry only when the text is that entry, letter case included.
-      if (combo->isEditable()) combo->setCompleter(nullptr);
-      QObject::connect(combo, &QComboBox::activated, this, [this, combo](int index) {
-        if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->pick(*ctl, index);
-      });
-      if (QLineEdit* line = combo->lineEdit()) {
-        QObject::connect(line, &QLineEdit::textEdited, this, [this, combo](const QString& text) {
-          if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
-        });
-      }
-      return combo;
-    }
-    case Kind::CheckBox: {
-      auto* check = new QCheckBox(parent);
-      check->setTristate(true);
-      // A button fills from its Button role; the check box's BackColor is
-      // set on Window, as a caption's ground.
-      check->setBackgroundRole(QPalette::Window);
-      check->setAutoFillBackground(true);
-      return check;
-    }
-    case Kind::Frame:
-    case Kind::PictureBox: return new Surface(*this, &c, parent);
-    default: break;
-  }
-  return new QWidget(parent);
-}
-
-void FormView::applyWidget(const Control& c, QWidget* w, std::uint32_t bits) {
-  if (has(bits, Prop::Geometry)) w->setGeometry(surfaceRect(c));
-  if (has(bits, Prop::Enabled)) w->setEnabled(c.enabled());
-  if (has(bits, Prop::Font)) w->setFont(qtFont(c.font()));
-  if (has(bits, Prop::Pointer)) {
-    if (c.mousePointer() == forms::Pointer::Default) w->unsetCursor();
-    else w->setCursor(cursorFor(c.mousePointer()));
-  }
-  switch (c.kind()) {
-    case Kind::CommandButton: {
-      auto* b = static_cast<CaptionButton*>(w);
-      if (has(bits, Prop::Caption)) b->setCaption(displayText(c.caption()));
-      break;
-    }
-    case Kind::TextBox: {
-      if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        if (has(bits, Prop::Text)) {
-          const QString t = QString::fromStdString(c.text());
-          if (line->text() != t) line->setText(t);
-        }
-        if (has(bits, Prop::Colours))
-          static_cast<TextBoxEdit*>(line)->setColours(qColour(c.backColor()), qColour(c.foreColor()));
-        if (has(bits, Prop::Alignment)) line->setAlignment(boxAlign(c.alignment()));
-        if (has(bits, Prop::Border)) static_cast<TextBoxEdit*>(line)->setBordered(c.borderStyle() != 0);
-        line->setReadOnly(c.locked());
-      } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-        if (has(bits, Prop::Text) && runText(edit->toPlainText()) != c.text()) {
-          const QSignalBlocker quiet(edit);
-          edit->setPlainText(displayText(c.text()));
-          edit->moveCursor(QTextCursor::End);
-        }
-        if (has(bits, Prop::Colours)) setColours(edit, c, QPalette::Base, QPalette::Text);
-        if (has(bits, Prop::Border)) edit->setFrameShape(c.borderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
-        edit->setReadOnly(c.locked());
-      }
-      break;
-    }
-    case Kind::ComboBox: {
-      auto* combo = static_cast<QComboBox*>(w);
-      const QSignalBlocker quiet(combo);
-      const QString t = QString::fromStdString(c.text());
-      if (has(bits, Prop::List)) {
-        if (!sameItems(*combo, c.list())) {
-          combo->clear();
-          for (const auto& item : c.list()) combo->addItem(QString::fromStdString(item));
-        }
-        // A field that already shows the text, typed into it, keeps it as it
-        // stands, cursor and all: the combo would empty the field for a text
-        // that is no entry and write it back with the cursor at its end. It
-        // keeps the entry it had then, for the keys that step through the list.
-        const bool typed = combo->lineEdit() && c.listIndex() < 0 && combo->lineEdit()->text() == t;
-        if (!typed && combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
-      }
-      if ((has(bits, Prop::Text) || has(bits, Prop::List)) && combo->isEditable()) {
-        if (combo->currentText() != t) combo->setEditText(t);
-      }
-      if (has(bits, Prop::Colours)) setColours(combo, c, QPalette::Base, QPalette::Text);
-      break;
-    }
-    case Kind::CheckBox: {
-      auto* check = static_cast<QCheckBox*>(w);
-      if (has(bits, Prop::Caption)) check->setText(literal(displayText(c.caption())));
-      if (has(bits, Prop::Value))
-        check->setCheckState(c.value() == 1 ? Qt::Checked : c.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-      if (has(bits, Prop::Colours)) setColours(check, c, QPalette::Window, QPalette::WindowText);
-      break;
-    }
-    case Kind::Frame:
-    case Kind::PictureBox:
-      if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
-      if (bits != forms::bit(Prop::Focus)) w->update();
-      if (has(bits, Prop::Picture)) warm(c);
-      break;
-    default: break;
-  }
-  if (has(bits, Prop::Visible)) {
-    w->setVisible(c.visible());
-    // Pictures inside a container that comes into sight are rendered now.
-    if (c.visible() && forms::isContainer(c.kind()))
-      for (const Control* inner : c.children()) warm(*inner);
-  }
 }
 
 void FormView::applyControl(Control& c, std::uint32_t bits) {
@@ -970,7 +219,7 @@ void FormView::applyControl(Control& c, std::uint32_t bits) {
       return;
     }
     if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Border)) readPictureFile(c);
-    if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) warm(c);
+    if (has(bits, Prop::Picture) || has(bits, Prop::Geometry) || has(bits, Prop::Visible)) wantPicture(c);
     return;
   }
   if (const auto it = widgets_.find(&c); it != widgets_.end()) applyWidget(c, it->second, bits);
@@ -1074,11 +323,11 @@ void FormView::fitScreen() {
   }
   for (const auto& c : form_->controls()) {
     readPictureFile(*c);
-    warm(*c);
+    wantPicture(*c);
   }
   wantWindowPicture();
   readPictureFiles();
-  renderPictures();
+  renderWantedPictures();
   root_->update();
   for (Surface* s : root_->findChildren<Surface*>()) s->update();
 }

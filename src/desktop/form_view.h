@@ -74,6 +74,9 @@ class FormView final : public QWidget {
   bool focusNextPrevChild(bool) override { return false; }
 
  private:
+  // Forgets every control's widget, painted box and pictures, for a window
+  // built afresh or unloaded.
+  void forgetControls();
   void createControl(forms::Control& c);
   QWidget* createWidget(forms::Control& c);
   const std::vector<forms::Control*>& siblingsOf(const forms::Control& c) const;
@@ -85,11 +88,13 @@ class FormView final : public QWidget {
   void fitScreen();
   void applyControl(forms::Control& c, std::uint32_t bits);
   void applyWidget(const forms::Control& c, QWidget* w, std::uint32_t bits);
+  // A frame's or picture box's own part of applyWidget.
+  void applyContainer(const forms::Control& c, QWidget* w, std::uint32_t bits);
   void paintComboFace(QPainter& p, const forms::Control& c);
-  void warm(const forms::Control& c);
+  void wantPicture(const forms::Control& c);
   void readPictureFile(const forms::Control& c);
   void readPictureFiles();
-  void renderPictures();
+  void renderWantedPictures();
   QWidget* surfaceOf(const forms::Control& graphical) const;
   forms::Control* controlOf(const QObject* o) const;
   bool routeKey(forms::Control* focused, QKeyEvent* e);

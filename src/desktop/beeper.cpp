@@ -1,3 +1,4 @@
+// The beeper's tones, written to the sound device on a thread of its own.
 #include "desktop/beeper.h"
 
 #include <alsa/asoundlib.h>

@@ -1,3 +1,5 @@
+// The faces of the graphical controls and of frames and picture boxes, drawn
+// as the classic desktop drew them.
 #include "desktop/control_paint.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// The mouse pointers drawn for the shapes Qt has none of.
 #include "desktop/cursors.h"
 
 #include <QBitmap>

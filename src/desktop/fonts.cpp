@@ -1,3 +1,4 @@
+// The design's faces and sizes turned into Qt fonts.
 #include "desktop/fonts.h"
 
 #include <algorithm>

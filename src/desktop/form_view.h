@@ -83,6 +83,8 @@ class FormView final : public QWidget {
   void uncover(const forms::Control& c, QWidget* w);
   void uncoverAll(const std::vector<forms::Control*>& siblings);
   QWidget* makeWidget(const forms::Control& c, QWidget* parent);
+  QWidget* makeTextBox(const forms::Control& c, QWidget* parent);
+  QWidget* makeCombo(const forms::Control& c, QWidget* parent);
   void applyWindow(bool force);
   void wantWindowPicture();  // the window's own picture, to render before painting
   void fitScreen();

@@ -112,6 +112,45 @@ QWidget* FormView::createWidget(Control& c) {
   return w;
 }
 
+// A one-line box, or a multi-line one, telling the run what is typed.
+QWidget* FormView::makeTextBox(const Control& c, QWidget* parent) {
+  if (c.multiLine()) {
+    auto* e = new QPlainTextEdit(parent);
+    QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, e] {
+      Control* ctl = controlOf(e);
+      if (!ctl || !liveHost()) return;
+      const std::string now = runText(e->toPlainText());
+      if (now != ctl->text()) liveHost()->typeText(*ctl, now);
+    });
+    return e;
+  }
+  auto* e = new TextBoxEdit(parent);
+  QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
+    if (Control* ctl = controlOf(e); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
+  });
+  return e;
+}
+
+// A combo box, telling the run what is picked or typed.
+QWidget* FormView::makeCombo(const Control& c, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  // Style 2 is a drop-down list; the others take typed text too.
+  combo->setEditable(c.style() != 2);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  // No completion: typed text stays as typed, and leaving the field picks
+  // an entry only when the text is that entry, letter case included.
+  if (combo->isEditable()) combo->setCompleter(nullptr);
+  QObject::connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+    if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->pick(*ctl, index);
+  });
+  if (QLineEdit* line = combo->lineEdit()) {
+    QObject::connect(line, &QLineEdit::textEdited, this, [this, combo](const QString& text) {
+      if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
+    });
+  }
+  return combo;
+}
+
 QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
   switch (c.kind()) {
     case Kind::CommandButton: {
@@ -123,41 +162,8 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
       });
       return b;
     }
-    case Kind::TextBox: {
-      if (c.multiLine()) {
-        auto* e = new QPlainTextEdit(parent);
-        QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, e] {
-          Control* ctl = controlOf(e);
-          if (!ctl || !liveHost()) return;
-          const std::string now = runText(e->toPlainText());
-          if (now != ctl->text()) liveHost()->typeText(*ctl, now);
-        });
-        return e;
-      }
-      auto* e = new TextBoxEdit(parent);
-      QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
-        if (Control* ctl = controlOf(e); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
-      });
-      return e;
-    }
-    case Kind::ComboBox: {
-      auto* combo = new QComboBox(parent);
-      // Style 2 is a drop-down list; the others take typed text too.
-      combo->setEditable(c.style() != 2);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      // No completion: typed text stays as typed, and leaving the field picks
-      // an entry only when the text is that entry, letter case included.
-      if (combo->isEditable()) combo->setCompleter(nullptr);
-      QObject::connect(combo, &QComboBox::activated, this, [this, combo](int index) {
-        if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->pick(*ctl, index);
-      });
-      if (QLineEdit* line = combo->lineEdit()) {
-        QObject::connect(line, &QLineEdit::textEdited, this, [this, combo](const QString& text) {
-          if (Control* ctl = controlOf(combo); ctl && liveHost()) liveHost()->typeText(*ctl, text.toStdString());
-        });
-      }
-      return combo;
-    }
+    case Kind::TextBox: return makeTextBox(c, parent);
+    case Kind::ComboBox: return makeCombo(c, parent);
     case Kind::CheckBox: {
       auto* check = new QCheckBox(parent);
       check->setTristate(true);

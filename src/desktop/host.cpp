@@ -1,3 +1,5 @@
+// The host: the run's turns, and after each the windows mirrored, stacked
+// and focused as the run has them.
 #include "desktop/host.h"
 
 #include <QGuiApplication>

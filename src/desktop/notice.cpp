@@ -1,3 +1,4 @@
+// The notice box shown in front of a window.
 #include "desktop/notice.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Reading the command line, and the checks of the data folder at start.
 #include "desktop/options.h"
 
 #include <unistd.h>

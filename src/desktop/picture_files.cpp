@@ -1,3 +1,5 @@
+// Decoding the picture files the windows load, within the memory and time a
+// load may take.
 #include "desktop/picture_files.h"
 
 #include <QBuffer>

@@ -6,6 +6,12 @@
 # includes its own floor and those below it, and no other subsystem: a
 # subsystem reaches its own program-wide variables and pictures only.
 #
+# Within desktop/, its own floors: the basics, then the pictures (painted,
+# then rendered and kept), then the faces and widgets of controls, then the
+# windows and the host, then the program's main. A file includes those of
+# its own floor and below: the painter never reaches a window, and every
+# window's header (all_windows.h) is for the windows' floor and main alone.
+#
 #   cmake -DSRC=<path of src> -P include_rules.cmake
 
 cmake_minimum_required(VERSION 3.20)
@@ -52,6 +58,64 @@ foreach(f IN LISTS sources)
     floor_of("${inc}" to)
     if(NOT to IN_LIST allowed)
       message(NOTICE "${f} includes ${inc}: ${owner} may include only ${may}")
+      set(broken TRUE)
+    endif()
+  endforeach()
+endforeach()
+
+set(desktop_floors basics pictures controls windows app)
+set(desktop_basics beeper colours cursors fonts geometry image_cache notice options services svg_path work_threads)
+set(desktop_pictures pictograms picture_text picture_painter picture_renderer)
+set(desktop_controls control_paint control_widgets picture_files)
+set(desktop_windows form_view form_view_helpers form_view_pictures form_view_widgets idle_faces surface host
+    miniature)
+
+# The desktop floor of a path under src/, by its index in desktop_floors;
+# -1 when it is not the desktop's.
+function(desktop_floor_of path out)
+  set(${out} -1 PARENT_SCOPE)
+  if(path MATCHES "^desktop/app/")
+    list(FIND desktop_floors app index)
+    set(${out} ${index} PARENT_SCOPE)
+  elseif(path MATCHES "^desktop/([^/.]+)\\.(h|cpp)$")
+    set(name "${CMAKE_MATCH_1}")
+    foreach(floor IN LISTS desktop_floors)
+      if(name IN_LIST desktop_${floor})
+        list(FIND desktop_floors ${floor} index)
+        set(${out} ${index} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    message(NOTICE "${path}: not on any of the desktop's floors (tests/include_rules.cmake names them)")
+    set(${out} -2 PARENT_SCOPE)
+  endif()
+endfunction()
+
+list(FIND desktop_floors pictures pictures_floor)
+list(FIND desktop_floors windows windows_floor)
+foreach(f IN LISTS sources)
+  if(NOT f MATCHES "^desktop/")
+    continue()
+  endif()
+  desktop_floor_of("${f}" own)
+  if(own EQUAL -2)
+    set(broken TRUE)
+    continue()
+  endif()
+  file(STRINGS "${SRC}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" inc "${line}")
+    if(inc STREQUAL "all_windows.h")
+      set(to ${windows_floor})
+    elseif(inc STREQUAL "all_pictures.h")
+      set(to ${pictures_floor})
+    else()
+      desktop_floor_of("${inc}" to)
+    endif()
+    if(to GREATER own)
+      list(GET desktop_floors ${own} mine)
+      list(GET desktop_floors ${to} theirs)
+      message(NOTICE "${f} includes ${inc}: the desktop's ${mine} may not reach its ${theirs}")
       set(broken TRUE)
     endif()
   endforeach()

@@ -49,16 +49,14 @@ QImage takeMiniature(const forms::Registry& registry, const std::string& window,
 }  // namespace
 
 QImage windowMiniature(const std::string& window, const std::string& via) {
-  // A miniature holds no miniatures of its own: a window whose pictures
-  // show itself would never end.
-  static bool taking = false;
-  if (taking) return {};
   PictureRenderer& renderer = PictureRenderer::current();
   if (const auto it = renderer.windowShots().find({window, via}); it != renderer.windowShots().end())
     return it->second;
   const forms::Registry& registry = everyWindow();
   if (!registry.contains(window)) return {};
-  taking = true;
+  // A miniature holds no miniatures of its own: its window has no host to
+  // take them, and those kept are not shown in the pictures rendered while
+  // it is taken.
   renderer.showWindowShots(false);
   QImage shot;
   try {
@@ -67,7 +65,6 @@ QImage windowMiniature(const std::string& window, const std::string& via) {
     shot = QImage();
   }
   renderer.showWindowShots(true);
-  taking = false;
   renderer.keepWindowShot(window, via, shot);
   return shot;
 }

@@ -14,7 +14,7 @@ namespace desktop {
 // its client size; taken in a scratch run and kept by the current renderer.
 // via, when given, names a button ("Form55.Command1") clicked first in that
 // run, for a window reached only through another. Null when there is no
-// such window, or while another miniature is being taken.
+// such window.
 QImage windowMiniature(const std::string& window, const std::string& via = {});
 
 // Takes the miniatures the asked pictures show that are not kept yet.

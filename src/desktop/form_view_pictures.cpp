@@ -53,9 +53,9 @@ void FormView::readPictureFiles() {
   for (std::size_t i = 0; i < jobs.size(); ++i) files_[jobs[i].first] = std::move(work[i].image);
 }
 
-// Pictures are rendered while the window is being mirrored, not while it
-// paints, since a picture may hold the miniature of another window; all
-// those of one mirroring together, once it is done.
+// Pictures are queued while the window is mirrored and rendered once it is
+// done, all those of one mirroring together, never while it paints: the
+// host takes the miniatures of windows they show before they are rendered.
 void FormView::wantPicture(const Control& c) {
   if (c.picture().empty() || !c.shown() || forms::isDrivePath(c.picture())) return;
   if (c.kind() == Kind::Image && c.stretch()) {

@@ -179,7 +179,7 @@ void decodePictureFiles(std::vector<PictureFileJob>& jobs, std::uint64_t allowan
     std::vector<WorkThreads::Task> decodes;
     for (const std::size_t k : group)
       decodes.push_back([&job = jobs[k], cost = costs[k], left] { decodeWithin(job, cost, left, UINT64_MAX); });
-    threads.run(decodes, static_cast<std::size_t>(cores) - 1);
+    threads.run(decodes);
     // What they decoded stays while the rest decode, and the time they took
     // is gone.
     for (const std::size_t k : group) left -= std::min(left, heldBytes(jobs[k].image));

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -32,6 +31,10 @@ using pictures::catalogue;
 using pictures::Picture;
 
 PictureRenderer* currentRenderer = nullptr;
+
+// Threads kept at most: beside the renderers, one for each picture file of
+// a load decoded side by side.
+constexpr std::size_t kMostWorkThreads = 64;
 
 // The picture's size in device pixels; nothing when it is too large to keep.
 std::optional<QSize> deviceSize(QSize size, double dpr) {
@@ -162,8 +165,7 @@ struct PictureRenderer::Job {
 PictureRenderer::PictureRenderer(std::size_t renderThreads)
     : outer_(currentRenderer),
       owner_(std::this_thread::get_id()),
-      threads_(renderThreads,
-               renderThreads == 0 ? 0 : std::max<std::size_t>(renderThreads, static_cast<std::size_t>(std::max(1, QThread::idealThreadCount())) - 1)),
+      threads_(renderThreads, renderThreads == 0 ? 0 : kMostWorkThreads),
       renderThreads_(renderThreads),
       alive_(std::make_shared<bool>(true)) {
   currentRenderer = this;

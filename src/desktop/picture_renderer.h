@@ -38,9 +38,9 @@ inline constexpr std::size_t kRenderThreads = 3;
 
 class PictureRenderer {
  public:
-  // Renders on renderThreads kept threads beside this one; with more work
-  // (the quiz's picture files) they grow to the cores the program may run
-  // on. With none, everything is done on this thread. Made and ended on the
+  // Renders on renderThreads kept threads beside this one; more are
+  // started for other work (the quiz's picture files, each on a thread of
+  // its own). With none, everything is done on this thread. Made and ended on the
   // GUI thread, within the application's life; the newest one alive is
   // the current one.
   explicit PictureRenderer(std::size_t renderThreads = kRenderThreads);

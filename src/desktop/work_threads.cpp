@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <system_error>
@@ -53,7 +54,7 @@ void WorkThreads::post(std::vector<Task> tasks, std::size_t lanes) {
   wake_.notify_all();
 }
 
-void WorkThreads::run(const std::vector<Task>& tasks, std::size_t lanes) {
+void WorkThreads::run(const std::vector<Task>& tasks) {
   // Whoever comes takes the next task left; the state outlives this call
   // for a thread that comes after all are done.
   struct Shared {
@@ -80,8 +81,16 @@ void WorkThreads::run(const std::vector<Task>& tasks, std::size_t lanes) {
       if (++shared->done == count) shared->finished.notify_all();
     }
   };
-  const std::size_t helpers = std::min(lanes, count > 0 ? count - 1 : 0);
-  post(std::vector<Task>(helpers, drain), lanes);
+  const std::size_t helpers = count > 0 ? count - 1 : 0;
+  if (helpers > 0) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (idle_ < helpers) startUpTo(threads_.size() + helpers - idle_);
+      if (!threads_.empty())
+        for (std::size_t i = 0; i < helpers; ++i) queue_.push_back({drain, SIZE_MAX});
+    }
+    wake_.notify_all();
+  }
   drain();
   std::unique_lock lock(shared->mutex);
   shared->finished.wait(lock, [&] { return shared->done == count; });
@@ -93,11 +102,13 @@ void WorkThreads::serve(std::size_t lane) {
   while (true) {
     const auto mine = [lane](const Queued& q) { return q.lanes > lane; };
     auto it = queue_.end();
+    ++idle_;
     wake_.wait(lock, [&] {
       if (stopping_) return true;
       it = std::find_if(queue_.begin(), queue_.end(), mine);
       return it != queue_.end();
     });
+    --idle_;
     if (stopping_) return;
     const Task task = std::move(it->task);
     queue_.erase(it);

@@ -18,8 +18,7 @@ class WorkThreads {
   using Task = std::function<void()>;
 
   // Starts first threads at once; more are started, up to most, when work
-  // asks for more lanes. Fewer when no more can start; none at all with
-  // most 0.
+  // asks for more. Fewer when no more can start; none at all with most 0.
   WorkThreads(std::size_t first, std::size_t most);
   // Tasks not yet begun are dropped; those under way are finished.
   ~WorkThreads();
@@ -32,10 +31,11 @@ class WorkThreads {
   // only what asks for more than n lanes), without waiting for them; none
   // is run when there is no thread. A posted task must not throw.
   void post(std::vector<Task> tasks, std::size_t lanes);
-  // Every task, side by side on up to lanes threads and this one, which
-  // takes its share; returns once all are done. The first failure of a task
-  // is passed on once all are done.
-  void run(const std::vector<Task>& tasks, std::size_t lanes);
+  // Every task, side by side, each on a thread of its own as far as there
+  // are threads (those idle, and more started), this one taking its share;
+  // returns once all are done. The first failure of a task is passed on
+  // once all are done.
+  void run(const std::vector<Task>& tasks);
 
  private:
   struct Queued {
@@ -50,6 +50,7 @@ class WorkThreads {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Queued> queue_;
+  std::size_t idle_ = 0;  // threads waiting for a task
   bool stopping_ = false;
 };
 

@@ -1,6 +1,7 @@
-// The kept threads: every task run once, side by side on the lanes asked and
-// the asking thread, or all on the asking thread when there is none; the
-// first failure passed on once every task is done.
+// The kept threads: every task run once, side by side on threads of their
+// own and the asking thread, or all on the asking thread when there is none;
+// posted tasks on the first lanes only; the first failure passed on once
+// every task is done.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -35,28 +36,28 @@ struct Noted {
   std::size_t distinct() const { return std::set<std::thread::id>(threads.begin(), threads.end()).size(); }
 };
 
-TEST(WorkThreads, RunDoesEveryTaskOnTheLanesAskedAndThisThread) {
+TEST(WorkThreads, RunGivesEachTaskAThreadOfItsOwnAsFarAsThereAreThreads) {
   struct Case {
-    std::size_t first, most, lanes, tasks;
+    std::size_t first, most, tasks;
     std::size_t mostThreadsUsed;  // this one included
   };
   const Case cases[] = {
-      {0, 0, 4, 6, 1},  // no thread: all here
-      {3, 3, 3, 8, 4},
-      {2, 6, 5, 6, 6},  // more started for the lanes asked
-      {3, 3, 1, 6, 2},
-      {3, 3, 3, 1, 1},  // one task: nothing handed on
+      {0, 0, 6, 1},  // no thread: all here
+      {3, 3, 8, 4},  // no more than the most
+      {2, 8, 6, 6},  // more started for the tasks
+      {3, 3, 1, 1},  // one task: nothing handed on
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.first << "/" << c.most << " threads, " << c.lanes << " lanes, "
-                                    << c.tasks << " tasks");
+    SCOPED_TRACE(testing::Message() << c.first << "/" << c.most << " threads, " << c.tasks << " tasks");
     WorkThreads threads(c.first, c.most);
     Noted noted;
-    threads.run(noted.tasks(c.tasks), c.lanes);
+    threads.run(noted.tasks(c.tasks));
     EXPECT_EQ(noted.threads.size(), c.tasks);
     EXPECT_LE(noted.distinct(), c.mostThreadsUsed);
+    EXPECT_GE(noted.threads.count(std::this_thread::get_id()), 1u);
     if (c.mostThreadsUsed == 1) EXPECT_EQ(noted.threads.count(std::this_thread::get_id()), c.tasks);
-    else EXPECT_GE(noted.threads.count(std::this_thread::get_id()), 1u);
+    else EXPECT_GE(noted.distinct(), 2u);
+    EXPECT_LE(threads.started(), c.most);
   }
 }
 
@@ -70,7 +71,7 @@ TEST(WorkThreads, TheFirstFailureIsPassedOnOnceEveryTaskIsDone) {
         ++ran;
         if (i % 3 == 1) throw std::runtime_error("guasto");
       });
-    EXPECT_THROW(threads.run(tasks, 3), std::runtime_error) << kept;
+    EXPECT_THROW(threads.run(tasks), std::runtime_error) << kept;
     EXPECT_EQ(ran.load(), 8) << kept;
   }
 }

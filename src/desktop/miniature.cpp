@@ -75,10 +75,4 @@ void takeWindowShotsFor(const std::vector<RenderRequest>& requests) {
       for (const auto& [window, via] : windowsShownBy(*pic)) (void)windowMiniature(window, via);
 }
 
-void takeWindowShotsFor(const std::vector<WantedPicture>& wanted) {
-  std::vector<RenderRequest> requests;
-  for (const auto& [id, size] : wanted) requests.push_back({id, size});
-  takeWindowShotsFor(requests);
-}
-
 }  // namespace desktop

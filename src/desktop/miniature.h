@@ -19,6 +19,5 @@ QImage windowMiniature(const std::string& window, const std::string& via = {});
 
 // Takes the miniatures the asked pictures show that are not kept yet.
 void takeWindowShotsFor(const std::vector<RenderRequest>& requests);
-void takeWindowShotsFor(const std::vector<WantedPicture>& wanted);
 
 }  // namespace desktop

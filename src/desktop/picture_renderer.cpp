@@ -250,12 +250,6 @@ std::shared_ptr<PictureRenderer::Job> PictureRenderer::jobFor(const RenderReques
   return job;
 }
 
-// Without kept threads, one after the other here; a failure is passed on
-// to the one who asked, and nothing of it is kept.
-void PictureRenderer::renderHere(const std::vector<std::shared_ptr<Job>>& jobs) {
-  for (const auto& j : jobs) j->renderUnlessClaimed();
-}
-
 void PictureRenderer::renderNow(const std::vector<RenderRequest>& requests) {
   std::vector<std::shared_ptr<Job>> now, later, windows;
   std::unordered_set<std::string> seen;
@@ -280,7 +274,9 @@ void PictureRenderer::renderNow(const std::vector<RenderRequest>& requests) {
     held_.insert(held_.end(), later.begin(), later.end());
     for (const auto& j : now) j->renderUnlessClaimedOrTell();
   } else {
-    renderHere(now);
+    // One after the other here; a failure is passed on to the one who
+    // asked, and nothing of it is kept.
+    for (const auto& j : now) j->renderUnlessClaimed();
   }
   for (const auto& j : later) {
     cache_.expect(imageBytes(j->device));

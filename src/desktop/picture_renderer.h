@@ -116,7 +116,6 @@ class PictureRenderer {
 
  private:
   std::shared_ptr<Job> jobFor(const RenderRequest& r);
-  void renderHere(const std::vector<std::shared_ptr<Job>>& jobs);
 
   PictureRenderer* outer_;
   std::thread::id owner_;

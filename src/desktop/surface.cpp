@@ -25,7 +25,7 @@ Surface::Surface(FormView& view, const Control* container, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  setAcceptDrops(true);  // only to give a box its editor, as above
+  setAcceptDrops(true);  // only to give a box still painted here its editor under a drag
 }
 
 bool Surface::current() const { return view_.attached() && view_.generation() == generation_; }

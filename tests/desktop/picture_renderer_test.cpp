@@ -44,7 +44,9 @@ TEST(PictureRenderer, PicturesRenderedTogetherAreThoseRenderedOneByOne) {
   for (const std::string& id : pictures::catalogue().ids()) all.emplace_back(id, *desktop::naturalSize(id));
   all.push_back(all.front());  // asked twice, rendered once
   const desktop::PictureRenderer threads;
-  desktop::takeWindowShotsFor(all);
+  std::vector<desktop::RenderRequest> asked;
+  for (const auto& [id, size] : all) asked.push_back({id, size});
+  desktop::takeWindowShotsFor(asked);
   desktop::PictureRenderer::current().render(all);
   std::vector<QImage> together;
   for (const auto& [id, size] : all) together.push_back(desktop::pictureImage(id, size));
